@@ -1,0 +1,39 @@
+#pragma once
+
+// The name rules: how a typed text becomes a name that can be stored and compared.
+// A text is a sequence of Unicode code points, one element per character.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+/// The most characters a name field holds.
+inline constexpr std::size_t NameMaxLength = 199;
+
+/// The text without its leading and trailing blanks (U+0000 to U+0020). U+00A0 is not blank.
+std::u32string TrimName(std::u32string_view text);
+
+/// The text with every upper-case letter replaced by its lower-case letter; the length never changes.
+std::u32string LowerCaseName(std::u32string_view text);
+
+/// False when a separator (space, apostrophe, hyphen-minus, no-break space) stands twice in a row,
+/// or when the division sign stands anywhere. Everything else passes, the empty text included.
+bool IsValidName(std::u32string_view name);
+
+/// True when the lower-cased forms of the two texts are equal, character for character.
+bool SameName(std::u32string_view first, std::u32string_view second);
+
+struct AcceptedName
+{
+    std::u32string trimmed;             ///< what the name field shows afterwards
+    std::optional<std::u32string> name; ///< the lower-cased name; none when the trimmed text is empty
+    bool accepted = false;
+};
+
+/// Prepares a name field's text: trim, refuse if empty, lower-case, test.
+AcceptedName AcceptName(std::u32string_view fieldText);
+
+} // namespace varnel

@@ -1,0 +1,109 @@
+#include "engine/nametext.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace varnel {
+namespace {
+
+constexpr char32_t ReplacementCharacter = U'\uFFFD';
+
+// No character below U+0300 changes under NFC or combines with its neighbour.
+constexpr char32_t FirstComposingCharacter = U'\u0300';
+
+bool isScalarValue(char32_t c)
+{
+    return c <= U'\U0010FFFF' && (c < 0xD800 || c > 0xDFFF);
+}
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+struct SequenceShape
+{
+    int length;          // bytes in the sequence, 0 for a byte that cannot start one
+    char32_t leadBits;   // value bits carried by the lead byte
+    char32_t minimum;    // smallest value this length may encode (anything less is overlong)
+};
+
+SequenceShape shapeOf(unsigned char lead)
+{
+    if (lead < 0x80)
+        return {1, lead, 0};
+    if ((lead & 0xE0) == 0xC0)
+        return {2, char32_t{lead & 0x1Fu}, 0x80};
+    if ((lead & 0xF0) == 0xE0)
+        return {3, char32_t{lead & 0x0Fu}, 0x800};
+    if ((lead & 0xF8) == 0xF0)
+        return {4, char32_t{lead & 0x07u}, 0x10000};
+    return {0, 0, 0};
+}
+
+void appendUtf8(std::string& out, char32_t c)
+{
+    if (!isScalarValue(c))
+        c = ReplacementCharacter;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace
+
+std::u32string NormalizedNameText(std::u32string text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
+        return text;
+    return QString::fromStdU32String(text).normalized(QString::NormalizationForm_C).toStdU32String();
+}
+
+std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
+{
+    std::u32string text;
+    text.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const SequenceShape shape = shapeOf(lead);
+        if (shape.length == 0 || utf8.size() - i < static_cast<std::size_t>(shape.length))
+            return std::nullopt;
+        char32_t c = shape.leadBits;
+        for (int k = 1; k < shape.length; ++k) {
+            const auto byte = static_cast<unsigned char>(utf8[i + k]);
+            if (!isContinuation(byte))
+                return std::nullopt;
+            c = (c << 6) | (byte & 0x3Fu);
+        }
+        if (c < shape.minimum || !isScalarValue(c))
+            return std::nullopt;
+        text += c;
+        i += shape.length;
+    }
+    return NormalizedNameText(std::move(text));
+}
+
+std::string Utf8FromNameText(std::u32string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char32_t c : text)
+        appendUtf8(out, c);
+    return out;
+}
+
+} // namespace varnel

@@ -1,0 +1,22 @@
+#pragma once
+
+// Text from outside (a field, an argument, a line of input) in the form the name rules work on:
+// Unicode code points in Normalization Form C, so that a decomposed é is the same character as a precomposed one.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace varnel {
+
+/// The NFC form of the text.
+std::u32string NormalizedNameText(std::u32string text);
+
+/// Strict UTF-8 to NFC code points; none when the bytes are not well-formed UTF-8
+/// (a stray or missing continuation byte, an overlong form, a surrogate, a value above U+10FFFF).
+std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8);
+
+/// UTF-8 for the text; a value that is no Unicode scalar value is written as U+FFFD.
+std::string Utf8FromNameText(std::u32string_view text);
+
+} // namespace varnel

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs what a Debian 12 machine needs to build, run and test Varnel.
+# Idempotent and quiet: prints nothing when every package is present.
+set -euo pipefail
+
+packages=(
+    # build
+    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    libjpeg62-turbo-dev
+    # fonts the windows are laid out for
+    fonts-wine fonts-dejavu-core
+    # end-to-end tests and screenshots under a virtual display
+    xvfb xauth xdotool openbox x11-utils imagemagick
+    # artwork scripts
+    librsvg2-bin libjpeg-turbo-progs
+    # Windows resources, desktop metadata and packaging checks
+    binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=()
+elif command -v sudo >/dev/null; then
+    as_root=(sudo)
+else
+    echo "setup: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+    exit 1
+fi
+
+echo "setup: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
