@@ -20,11 +20,11 @@ function(varnel_warnings target)
     endif()
 endfunction()
 
-# The product name, maker and version as C++ constants, generated from the project() call.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/version.h.in ${PROJECT_BINARY_DIR}/generated/varnel/version.h @ONLY)
-add_library(varnel_version INTERFACE)
-add_library(Varnel::version ALIAS varnel_version)
-target_include_directories(varnel_version INTERFACE ${PROJECT_BINARY_DIR}/generated)
+# The product name, maker, version and web addresses as C++ constants, generated from the project() call.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/product.h.in ${PROJECT_BINARY_DIR}/generated/varnel/product.h @ONLY)
+add_library(varnel_product INTERFACE)
+add_library(Varnel::product ALIAS varnel_product)
+target_include_directories(varnel_product INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
 # varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...])
 # A Qt Test executable run headless by CTest.
