@@ -1,0 +1,89 @@
+#pragma once
+
+// The batch mode: lines "GUY<TAB>LADY" in, one answer line out for each, in constant memory.
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace varnel::cli {
+
+/// The longest line a batch takes, in bytes without its line feed; two names of 199 characters fit with room
+/// to spare for decomposed accents and blanks around them. Longer lines are answered, never held.
+inline constexpr std::size_t BatchMaxLineBytes = 8192;
+
+/// Splits bytes that arrive in chunks of any size into lines ended by LF or CRLF (the last line may lack
+/// its end). A line that spans chunks is held up to a cap; a longer one is skipped to its end and reported.
+class LineSplitter
+{
+public:
+    struct Line
+    {
+        std::string_view text; ///< without LF or CR; empty when tooLong
+        bool tooLong = false;
+    };
+
+    explicit LineSplitter(std::size_t maxLineBytes = BatchMaxLineBytes) : maxLineBytes_(maxLineBytes)
+    {
+        pending_.reserve(maxLineBytes + 1);
+    }
+
+    /// Calls onLine(Line) for every line that the chunk completes, in order.
+    template <typename OnLine> void feed(std::string_view chunk, OnLine&& onLine)
+    {
+        for (auto end = chunk.find('\n'); end != chunk.npos; end = chunk.find('\n')) {
+            const std::string_view rest = chunk.substr(0, end);
+            chunk.remove_prefix(end + 1);
+            if (pending_.empty() && !tooLong_) {
+                onLine(rest.size() > maxLineBytes_ ? Line{{}, true} : Line{withoutReturn(rest), false});
+            } else {
+                keep(rest);
+                passPending(onLine);
+            }
+        }
+        keep(chunk);
+    }
+
+    /// Calls onLine(Line) for a last line that has no line feed.
+    template <typename OnLine> void finish(OnLine&& onLine)
+    {
+        if (!pending_.empty() || tooLong_)
+            passPending(onLine);
+    }
+
+private:
+    static std::string_view withoutReturn(std::string_view line)
+    {
+        return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+    }
+
+    void keep(std::string_view part);
+
+    template <typename OnLine> void passPending(OnLine&& onLine)
+    {
+        onLine(tooLong_ ? Line{{}, true} : Line{withoutReturn(pending_), false});
+        pending_.clear();
+        tooLong_ = false;
+    }
+
+    std::string pending_; // the start of a line that a later chunk ends
+    bool tooLong_ = false;
+    std::size_t maxLineBytes_;
+};
+
+/// Appends the answer to one batch line and its line feed: "<verdict number><TAB><verdict text>", or
+/// "0<TAB><reason>" when the line is not two accepted names separated by one tab.
+void AppendBatchAnswer(LineSplitter::Line line, std::string& answers);
+
+/// Fills the buffer with the next bytes of input and returns how many; 0 at the end of input.
+using ReadSome = std::function<std::size_t(std::span<char> buffer)>;
+/// Writes all the bytes.
+using WriteAll = std::function<void(std::string_view bytes)>;
+
+/// Answers every line of the input. Answers are written before each read, so a line typed at a
+/// terminal or sent through a pipe is answered before more input is awaited.
+void RunBatch(const ReadSome& read, const WriteAll& write);
+
+} // namespace varnel::cli

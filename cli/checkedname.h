@@ -1,0 +1,42 @@
+#pragma once
+
+// A name given on the command line or in a batch line, checked as a name field checks it.
+
+#include <string>
+#include <string_view>
+
+namespace varnel::cli {
+
+/// The message a name field shows for a refused name.
+inline constexpr std::string_view RefusalMessage = "Enter a valid name? The name may contain invalid characters.";
+
+enum class Person
+{
+    Guy,
+    Lady
+};
+
+enum class NameFault
+{
+    None,
+    InvalidUtf8,
+    TooLong,
+    Empty,
+    Refused
+};
+
+struct CheckedName
+{
+    std::u32string trimmed; ///< the text as typed, in NFC, without blanks at its ends
+    std::u32string name;    ///< the lower-cased name the verdict is computed from; empty unless accepted
+    NameFault fault = NameFault::None;
+};
+
+/// Decodes strict UTF-8 to NFC, then trims, lower-cases and tests the name, and refuses one longer than
+/// a name field holds.
+CheckedName CheckName(std::string_view utf8);
+
+/// Why the person's name was refused, e.g. "the lady's name is not valid UTF-8"; empty for NameFault::None.
+std::string RefusalText(Person person, NameFault fault);
+
+} // namespace varnel::cli

@@ -1,0 +1,138 @@
+#include "cli/explanation.h"
+
+#include "engine/nametext.h"
+#include "engine/verdict.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace varnel::cli {
+namespace {
+
+constexpr std::string_view VisibleSpace = "\u2420";
+// Carries a combining mark that is shown on its own, so it does not sit on the separating space.
+constexpr std::string_view DottedCircle = "\u25CC";
+constexpr std::size_t LabelWidth = 26;
+
+bool contains(std::u32string_view text, char32_t c)
+{
+    return text.find(c) != text.npos;
+}
+
+bool isInvisible(char32_t c)
+{
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isCombiningMark(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+           category == QChar::Mark_Enclosing;
+}
+
+void appendVisible(char32_t c, std::string& out)
+{
+    if (c == U' ') {
+        out += VisibleSpace;
+    } else if (isInvisible(c)) {
+        char notation[16];
+        std::snprintf(notation, sizeof notation, "<U+%04X>", static_cast<unsigned>(c));
+        out += notation;
+    } else {
+        out += Utf8FromNameText({&c, 1});
+    }
+}
+
+std::string visibleList(std::u32string_view characters)
+{
+    if (characters.empty())
+        return "none";
+    std::string list;
+    for (const char32_t c : characters) {
+        if (!list.empty())
+            list += ' ';
+        if (isCombiningMark(c))
+            list += DottedCircle;
+        appendVisible(c, list);
+    }
+    return list;
+}
+
+std::u32string charactersLacking(std::u32string_view name, std::u32string_view otherName)
+{
+    std::u32string left;
+    std::copy_if(name.begin(), name.end(), std::back_inserter(left),
+                 [otherName](char32_t c) { return c != CancelMark && !contains(otherName, c); });
+    return left;
+}
+
+void appendLine(std::string_view label, std::string_view value, std::string& out)
+{
+    out += label;
+    out.append(LabelWidth - std::min(LabelWidth, label.size()), ' ');
+    out += value;
+    out += '\n';
+}
+
+} // namespace
+
+MatchWorking WorkOutMatch(std::u32string_view guyName, std::u32string_view ladyName)
+{
+    MatchWorking working;
+    for (const char32_t c : guyName) {
+        if (c != CancelMark && contains(ladyName, c) && !contains(working.shared, c))
+            working.shared += c;
+    }
+    working.guyLeft = charactersLacking(guyName, ladyName);
+    working.ladyLeft = charactersLacking(ladyName, guyName);
+    return working;
+}
+
+std::string VisibleText(std::u32string_view text)
+{
+    std::string visible;
+    for (const char32_t c : text)
+        appendVisible(c, visible);
+    return visible;
+}
+
+std::string ExplanationText(std::u32string_view guyName, std::u32string_view ladyName)
+{
+    const MatchWorking working = WorkOutMatch(guyName, ladyName);
+    const std::string guyCount = std::to_string(working.guyLeft.size());
+    const std::string ladyCount = std::to_string(working.ladyLeft.size());
+    const std::size_t count = working.count();
+    const std::size_t verdict = count % VerdictTexts.size() + 1;
+
+    std::string text;
+    appendLine("Guy's name, lower-cased:", VisibleText(guyName), text);
+    appendLine("Lady's name, lower-cased:", VisibleText(ladyName), text);
+    if (contains(guyName, CancelMark) || contains(ladyName, CancelMark))
+        appendLine("Never counted:", VisibleText({&CancelMark, 1}) + ", the cancel mark", text);
+    appendLine("In both, so cancelled:", visibleList(working.shared), text);
+    appendLine("Left of the guy's name:", visibleList(working.guyLeft) + "  (" + guyCount + ")", text);
+    appendLine("Left of the lady's name:", visibleList(working.ladyLeft) + "  (" + ladyCount + ")", text);
+    appendLine("Count:", guyCount + " + " + ladyCount + " = " + std::to_string(count), text);
+    appendLine("Verdict:",
+               std::to_string(count) + " mod 6 + 1 = " + std::to_string(verdict) + ", " +
+                   std::string(VerdictTexts[verdict - 1]),
+               text);
+    return text;
+}
+
+} // namespace varnel::cli

@@ -1,0 +1,189 @@
+#include "cli/matchcommand.h"
+
+#include "cli/batch.h"
+#include "cli/checkedname.h"
+#include "cli/explanation.h"
+#include "engine/nametext.h"
+#include "engine/verdict.h"
+#include "varnel/product.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <exception>
+#include <system_error>
+#include <vector>
+
+namespace varnel::cli {
+namespace {
+
+constexpr std::string_view CommandName = "varnel-match";
+
+std::size_t readStandardInput(std::span<char> buffer)
+{
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot read standard input");
+    }
+}
+
+void writeStandardOutput(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            throw std::system_error(errno, std::generic_category(), "cannot write standard output");
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+void writeStandardError(std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+int refuse(Person person, NameFault fault)
+{
+    writeStandardError(std::string(CommandName) + ": " + RefusalText(person, fault) + '\n');
+    return ExitRefused;
+}
+
+int match(const CommandLine& commandLine)
+{
+    const CheckedName guy = CheckName(commandLine.guy);
+    if (guy.fault != NameFault::None)
+        return refuse(Person::Guy, guy.fault);
+    const CheckedName lady = CheckName(commandLine.lady);
+    if (lady.fault != NameFault::None)
+        return refuse(Person::Lady, lady.fault);
+
+    const int verdict = ComputeVerdict(guy.name, lady.name);
+    std::string answer = Utf8FromNameText(guy.trimmed) + " and " + Utf8FromNameText(lady.trimmed) + " are " +
+                         std::string(VerdictTexts[verdict - 1]) + '\n';
+    if (commandLine.mode == CommandLine::Mode::Explain)
+        answer += '\n' + ExplanationText(guy.name, lady.name);
+    writeStandardOutput(answer);
+    return ExitVerdict;
+}
+
+int run(const CommandLine& commandLine)
+{
+    switch (commandLine.mode) {
+    case CommandLine::Mode::Match:
+    case CommandLine::Mode::Explain:
+        return match(commandLine);
+    case CommandLine::Mode::Batch:
+        RunBatch(readStandardInput, writeStandardOutput);
+        return ExitVerdict;
+    case CommandLine::Mode::Help:
+        writeStandardOutput(UsageText());
+        return ExitVerdict;
+    case CommandLine::Mode::Version:
+        writeStandardOutput(std::string(ProductName) + ' ' + std::string(ProductVersion) + '\n');
+        return ExitVerdict;
+    case CommandLine::Mode::Usage:
+        break;
+    }
+    writeStandardError(std::string(CommandName) + ": " + commandLine.problem + "\n" + UsageText());
+    return ExitUsage;
+}
+
+CommandLine modeOnly(CommandLine::Mode mode)
+{
+    CommandLine commandLine;
+    commandLine.mode = mode;
+    return commandLine;
+}
+
+CommandLine usageProblem(std::string problem)
+{
+    CommandLine commandLine;
+    commandLine.problem = std::move(problem);
+    return commandLine;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
+{
+    bool batch = false;
+    bool explain = false;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string_view> names;
+    bool optionsEnded = false;
+    for (const std::string_view argument : arguments) {
+        if (optionsEnded || argument == "-" || !argument.starts_with('-'))
+            names.push_back(argument);
+        else if (argument == "--")
+            optionsEnded = true;
+        else if (argument == "--batch")
+            batch = true;
+        else if (argument == "--explain")
+            explain = true;
+        else if (argument == "--help")
+            help = true;
+        else if (argument == "--version")
+            version = true;
+        else
+            return usageProblem("unknown option " + std::string(argument));
+    }
+
+    if (help)
+        return modeOnly(CommandLine::Mode::Help);
+    if (version)
+        return modeOnly(CommandLine::Mode::Version);
+    if (batch && explain)
+        return usageProblem("--batch and --explain cannot be combined");
+    if (batch && !names.empty())
+        return usageProblem("--batch reads the names from standard input, not arguments");
+    if (batch)
+        return modeOnly(CommandLine::Mode::Batch);
+    if (names.size() != 2)
+        return usageProblem("expected two names, got " + std::to_string(names.size()));
+    CommandLine commandLine = modeOnly(explain ? CommandLine::Mode::Explain : CommandLine::Mode::Match);
+    commandLine.guy = names[0];
+    commandLine.lady = names[1];
+    return commandLine;
+}
+
+std::string UsageText()
+{
+    return "Usage: varnel-match [--explain] [--] GUY LADY\n"
+           "       varnel-match --batch\n"
+           "       varnel-match --help | --version\n"
+           "\n"
+           "Tells what a guy and a lady are to each other from their names:\n"
+           "Friends, Lovers, Admirers, Suitable Marriage Partners, Enemies or Sweethearts.\n"
+           "\n"
+           "  GUY LADY    the two names in UTF-8, trimmed of blanks at their ends; a name may not be\n"
+           "              empty, longer than 199 characters, hold the same space, apostrophe, hyphen or\n"
+           "              no-break space twice in a row, or the division sign\n"
+           "  --explain   also show the working: the shared characters, what is left, the count\n"
+           "  --batch     read lines GUY<TAB>LADY from standard input and write one line for each:\n"
+           "              <verdict number><TAB><verdict text>, or 0<TAB><reason> for a refused line\n"
+           "  --          end of options, so that a name may start with a hyphen\n"
+           "  --help      show this text\n"
+           "  --version   show the product name and version\n"
+           "\n"
+           "Exit status: 0 a verdict was given (or the batch was read to its end), 1 a name was refused\n"
+           "or the input or output failed, 2 wrong usage.\n";
+}
+
+int RunMatchCommand(std::span<const std::string_view> arguments)
+{
+    try {
+        return run(ParseCommandLine(arguments));
+    } catch (const std::exception& error) {
+        writeStandardError(std::string(CommandName) + ": " + error.what() + '\n');
+        return ExitRefused;
+    }
+}
+
+} // namespace varnel::cli
