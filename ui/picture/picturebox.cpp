@@ -1,0 +1,87 @@
+#include "ui/picture/picturebox.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+
+#include <utility>
+
+namespace varnel {
+namespace {
+
+// Without a factory of its own a plain QWidget subclass reports the role Client, not a picture.
+QAccessibleInterface* accessibleGraphic(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()) && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+void installAccessibleFactoryOnce()
+{
+    static const bool installed = (QAccessible::installFactory(accessibleGraphic), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
+{
+    installAccessibleFactoryOnce();
+}
+
+void PictureBox::setCenter(bool center)
+{
+    setSetting(&PictureSettings::center, center);
+}
+
+void PictureBox::setProportional(bool proportional)
+{
+    setSetting(&PictureSettings::proportional, proportional);
+}
+
+void PictureBox::setStretch(bool stretch)
+{
+    setSetting(&PictureSettings::stretch, stretch);
+}
+
+void PictureBox::setSetting(bool PictureSettings::*setting, bool value)
+{
+    if (settings_.*setting == value)
+        return;
+    settings_.*setting = value;
+    update();
+}
+
+void PictureBox::setPicture(std::shared_ptr<JpegImage> picture)
+{
+    if (picture_ == picture)
+        return;
+    picture_ = std::move(picture);
+    update();
+}
+
+QRect PictureBox::pictureRect() const
+{
+    return picture_ ? placePicture(picture_->size(), size(), settings_) : QRect();
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    const QRect target = pictureRect();
+    if (target.isEmpty())
+        return;
+    const QImage* image = nullptr;
+    try {
+        image = &picture_->decoded();
+    } catch (const JpegError&) {
+        // A stream whose header was good but whose scans the decoder gave up on leaves the control empty: an
+        // exception must not leave a paint event, and the picture does not retry on every paint.
+        return;
+    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, *image);
+}
+
+} // namespace varnel
