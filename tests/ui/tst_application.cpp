@@ -1,0 +1,108 @@
+#include "varneltest.h"
+
+#include <QTimer>
+
+#include <stdexcept>
+
+using namespace varnel;
+using varnel::testing::BoxRecorder;
+using namespace Qt::StringLiterals;
+
+/// The application object: the exception box and the start-up's failure path.
+class TestApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exceptionTextFollowsTheFullStopRule_data();
+    void exceptionTextFollowsTheFullStopRule();
+    void reportsAHandlersExceptionAndGoesOn();
+    void startupFailureShowsItsBoxAndExitsNonZero_data();
+    void startupFailureShowsItsBoxAndExitsNonZero();
+};
+
+// Catches: a full stop doubled after "." or "!", or missing after a letter, a digit or "?".
+void TestApplication::exceptionTextFollowsTheFullStopRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("ends in a letter") << "Access denied"
+                                      << "Access denied.";
+    QTest::newRow("ends in a digit") << "JPEG error #53"
+                                     << "JPEG error #53.";
+    QTest::newRow("ends in a question mark") << "Really?"
+                                             << "Really?.";
+    QTest::newRow("ends in a full stop") << "Done."
+                                         << "Done.";
+    QTest::newRow("ends in an exclamation mark") << "Stop!"
+                                                 << "Stop!";
+    QTest::newRow("ends in a closing parenthesis, which sorts before the full stop") << "(x)"
+                                                                                     << "(x)";
+    QTest::newRow("ends in a hyphen") << "a-"
+                                      << "a-";
+    QTest::newRow("ends in a slash, which sorts after the full stop") << "a/"
+                                                                      << "a/.";
+    QTest::newRow("ends in an accented letter") << u"Café"_s << u"Café."_s;
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+}
+
+void TestApplication::exceptionTextFollowsTheFullStopRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ExceptionBoxText(message), shown);
+}
+
+// Catches: an exception escaping the event loop (undefined behaviour, in practice a crash), or the loop
+// stopping after one.
+void TestApplication::reportsAHandlersExceptionAndGoesOn()
+{
+    BoxRecorder boxes;
+    bool laterEventHandled = false;
+    QTimer::singleShot(0, this, [] { throw std::runtime_error("Something broke"); });
+    QTimer::singleShot(0, this, [] { throw 42; });
+    QTimer::singleShot(0, this, [&] { laterEventHandled = true; });
+
+    QTRY_VERIFY(laterEventHandled);
+    QCOMPARE(boxes.shown.size(), 2u);
+    QCOMPARE(boxes.shown[0].text, QStringLiteral("Something broke."));
+    QCOMPARE(boxes.shown[1].text, QString());
+    for (const MessageBoxRequest& box : boxes.shown) {
+        QCOMPARE(box.heading, QStringLiteral("Quintavel Varnel 2.0"));
+        QCOMPARE(box.icon, BoxIcon::Error);
+        QCOMPARE(box.buttons, BoxButtons::Ok);
+    }
+}
+
+// Catches: a failed start-up reported with exit code 0, or its box missing or mis-worded.
+void TestApplication::startupFailureShowsItsBoxAndExitsNonZero_data()
+{
+    QTest::addColumn<bool>("standardException");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("picture refused") << true << "Error reading Image2.Picture.Data: JPEG error #53.";
+    QTest::newRow("anything else") << false << "";
+}
+
+void TestApplication::startupFailureShowsItsBoxAndExitsNonZero()
+{
+    QFETCH(bool, standardException);
+    QFETCH(QString, shown);
+
+    BoxRecorder boxes;
+    const int exitCode = Application->Start([standardException] {
+        if (standardException)
+            throw std::runtime_error("Error reading Image2.Picture.Data: JPEG error #53");
+        throw 7;
+    });
+    QCOMPARE(exitCode, StartupFailureExitCode);
+    QCOMPARE(boxes.shown.size(), 1u);
+    QCOMPARE(boxes.shown[0].text, shown);
+    QCOMPARE(boxes.shown[0].heading, QStringLiteral("Quintavel Varnel 2.0"));
+    QCOMPARE(boxes.shown[0].icon, BoxIcon::Error);
+}
+
+VARNEL_TEST_MAIN(TestApplication)
+#include "tst_application.moc"

@@ -1,0 +1,72 @@
+#include "ui/about.h"
+#include "ui_about.h"
+
+#include "ui/formsupport.h"
+#include "ui/main.h"
+#include "ui/picture/formpicture.h"
+#include "ui/weblinks.h"
+#include "varnel/product.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+TForm2* Form2 = nullptr;
+
+using namespace varnel;
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm2>())
+{
+    ui->setupUi(this);
+    ApplyFormProperties(this);
+    setFixedSize(size());
+    ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
+    loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
+    loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Label4Click(QObject*)
+{
+    OpenWebPage(BlogAddress);
+}
+
+QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, const QRect& desktop)
+{
+    const int left = mainWindowFrame.left() + (mainWindowFrame.width() - dialogFrameSize.width()) / 2;
+    const int top = mainWindowFrame.top() + (mainWindowFrame.height() - dialogFrameSize.height()) / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    if (!placed_ && Form1) {
+        const QSize frameMargins = frameGeometry().size() - size();
+        const QRect desktop = Form1->screen()->availableVirtualGeometry();
+        move(CentredOver(Form1->frameGeometry(), size() + frameMargins, desktop));
+        placed_ = true;
+    }
+    ui->Button1->setFocus();
+    QDialog::showEvent(event);
+}
+
+// Qt re-centres a dialog on its next showing unless it counts as moved by the user.
+void TForm2::hideEvent(QHideEvent* event)
+{
+    setAttribute(Qt::WA_Moved);
+    QDialog::hideEvent(event);
+}
+
+// QDialog closes on Escape; this dialog does not.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+// Form properties that Qt Designer has no field for, stored in the .ui files as dynamic properties and
+// applied once after setupUi:
+//   fontHeight  int     character height in pixels (the font's pixel size)
+//   fontColor   string  text colour, any name QColor knows ("red", "#0000ff")
+//   color       string  background colour
+//   anchors     string  edges the control keeps its distance to: any of "left,top,right,bottom"
+//   align       string  "top", "bottom" or "client": the control spans its parent's width (or whole area)
+//   designSize  QSize   on a container: its size as designed, from which the anchors' distances are taken
+
+class QWidget;
+
+namespace varnel {
+
+/// Applies the properties above to the form and every control on it, and keeps anchored and aligned
+/// controls in place whenever their container is resized.
+void ApplyFormProperties(QWidget* form);
+
+} // namespace varnel

@@ -1,0 +1,281 @@
+#include "ui/main.h"
+#include "ui_main.h"
+
+#include "engine/names.h"
+#include "engine/verdict.h"
+#include "ui/about.h"
+#include "ui/application.h"
+#include "ui/formsupport.h"
+#include "ui/namefield.h"
+#include "ui/pageflow.h"
+#include "ui/picture/formpicture.h"
+#include "ui/weblinks.h"
+#include "varnel/product.h"
+
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <utility>
+
+TForm1* Form1 = nullptr;
+std::array<varnel::PictureBox*, 6> VerdictPictures{};
+
+using namespace varnel;
+
+namespace {
+
+constexpr int ShownInterval = 2000;
+constexpr int HiddenInterval = 600;
+constexpr QSize ClientSize(736, 561);
+
+QString invalidNameMessage()
+{
+    return TForm1::tr("Enter a valid name? The name may contain invalid characters.");
+}
+
+QString boxHeading()
+{
+    return QStringLiteral("Quintavel");
+}
+
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The letter after "&" in a caption, or nothing.
+QString accessLetterOf(const QString& caption)
+{
+    const qsizetype ampersand = caption.indexOf(QLatin1Char('&'));
+    return ampersand >= 0 && ampersand + 1 < caption.size() ? caption.mid(ampersand + 1, 1) : QString();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(this);
+    ApplyFormProperties(this);
+    resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
+    SetUpNameField(*ui->ComboBox1);
+    SetUpNameField(*ui->ComboBox2);
+    ui->Label10->setText(HostNameOf(HomePageAddress));
+    loadPictures();
+    VerdictPictures = {ui->Image7, ui->Image6, ui->Image5, ui->Image4, ui->Image3, ui->Image1};
+    Timer1.setInterval(ShownInterval);
+    connectHandlers();
+    Timer1.start();
+}
+
+TForm1::~TForm1()
+{
+    VerdictPictures = {};
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    connect(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
+    connect(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
+    connect(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(&Timer1); });
+    connect(ui->Exit1, &QAction::triggered, this, [this] { Exit1Click(ui->Exit1); });
+    connect(ui->Contents1, &QAction::triggered, this, [this] { Contents1Click(ui->Contents1); });
+    connect(ui->About1, &QAction::triggered, this, [this] { About1Click(ui->About1); });
+    connect(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
+}
+
+void TForm1::loadPictures()
+{
+    const std::pair<PictureBox*, const char*> pictures[] = {
+        {ui->Image2, "fire"},         {ui->Image8, "man"},     {ui->Image10, "male-sign"},  {ui->Image9, "woman"},
+        {ui->Image11, "female-sign"}, {ui->Image7, "friends"}, {ui->Image6, "lovers"},      {ui->Image5, "admirers"},
+        {ui->Image4, "marriage"},     {ui->Image3, "enemies"}, {ui->Image1, "sweethearts"},
+    };
+    for (const auto& [control, name] : pictures)
+        loadFormPicture(*control, QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name)));
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        FormShow(this);
+    }
+    QMainWindow::showEvent(event);
+}
+
+void TForm1::FormShow(QObject*)
+{
+    SetTabVisible(*ui->PageControl1, ui->TabSheet2, false);
+    SetTabVisible(*ui->PageControl1, ui->TabSheet3, false);
+    SetTabVisible(*ui->PageControl1, ui->TabSheet4, false);
+    SetActivePage(*ui->PageControl1, ui->TabSheet1);
+}
+
+void TForm1::changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible)
+{
+    SetTabVisible(*ui->PageControl1, firstSheet, firstVisible);
+    SetTabVisible(*ui->PageControl1, secondSheet, secondVisible);
+    if (QWidget* control = firstControlOf(shownSheet()))
+        control->setFocus();
+}
+
+void TForm1::Button1Click(QObject*)
+{
+    changePage(ui->TabSheet1, false, ui->TabSheet2, true);
+    SetTimerInterval(Timer1, ShownInterval);
+}
+
+void TForm1::Button2Click(QObject*)
+{
+    if (!continueWithName(*ui->ComboBox1, GuyName))
+        return;
+    changePage(ui->TabSheet3, true, ui->TabSheet2, false);
+    SetTimerInterval(Timer1, ShownInterval);
+    ui->Label5->setText(ui->ComboBox1->currentText());
+}
+
+void TForm1::Button3Click(QObject*)
+{
+    changePage(ui->TabSheet1, true, ui->TabSheet2, false);
+}
+
+void TForm1::Button4Click(QObject*)
+{
+    if (!continueWithName(*ui->ComboBox2, LadyName))
+        return;
+    changePage(ui->TabSheet4, true, ui->TabSheet3, false);
+    SetTimerInterval(Timer1, ShownInterval);
+    ui->Label7->setText(ui->ComboBox2->currentText());
+    fillVerdict();
+}
+
+void TForm1::Button5Click(QObject*)
+{
+    changePage(ui->TabSheet3, false, ui->TabSheet2, true);
+}
+
+void TForm1::Button6Click(QObject*)
+{
+    changePage(ui->TabSheet4, false, ui->TabSheet1, true);
+}
+
+// Image2 and Label1 are only ever toggled together, so they stay in step.
+void TForm1::Timer1Timer(QObject*)
+{
+    ui->Image2->setVisible(ui->Image2->isHidden());
+    ui->Label1->setVisible(ui->Label1->isHidden());
+    SetTimerInterval(Timer1, ui->Label1->isHidden() ? HiddenInterval : ShownInterval);
+}
+
+void TForm1::Exit1Click(QObject*)
+{
+    if (Application->MessageBox(tr("Are you sure you want to exit?"), boxHeading(), BoxButtons::YesNo,
+                                BoxIcon::Question) == BoxAnswer::Yes)
+        close();
+}
+
+void TForm1::Contents1Click(QObject*)
+{
+    OpenWebPage(HelpPageAddress);
+}
+
+void TForm1::About1Click(QObject*)
+{
+    Form2->exec();
+}
+
+void TForm1::Label10Click(QObject*)
+{
+    OpenWebPage(HomePageAddress);
+}
+
+// The field shows the trimmed text whatever the outcome; the stored name is kept as soon as there is one.
+bool TForm1::continueWithName(QComboBox& field, std::u32string& storedName)
+{
+    const AcceptedName prepared = AcceptName(NameTextOf(field.currentText()));
+    field.setEditText(FieldTextOf(prepared.trimmed));
+    if (prepared.name)
+        storedName = *prepared.name;
+    if (!prepared.accepted) {
+        Application->MessageBox(invalidNameMessage(), boxHeading(), BoxButtons::Ok, BoxIcon::Warning);
+        return false;
+    }
+    if (FindSameName(field, storedName) < 0)
+        AddSorted(field, field.currentText());
+    return true;
+}
+
+void TForm1::fillVerdict()
+{
+    for (PictureBox* picture : VerdictPictures)
+        picture->setVisible(false);
+    ui->Label9->setText(textOf(VerdictTexts[ComputeVerdict(GuyName, LadyName) - 1]));
+    VerdictPictures[ComputeVerdict(GuyName, LadyName) - 1]->setVisible(true);
+
+    const QString sentence = tr("%1 and %2 are %3").arg(ui->Label5->text(), ui->Label7->text(), ui->Label9->text());
+    ui->TabSheet4->setAccessibleName(sentence);
+    ui->Button6->setAccessibleDescription(sentence);
+}
+
+QWidget* TForm1::shownSheet() const
+{
+    return ui->PageControl1->count() > 0 && ui->PageControl1->isTabVisible(ui->PageControl1->currentIndex())
+               ? ui->PageControl1->currentWidget()
+               : nullptr;
+}
+
+QWidget* TForm1::firstControlOf(QWidget* sheet) const
+{
+    if (sheet == ui->TabSheet2)
+        return ui->ComboBox1;
+    if (sheet == ui->TabSheet3)
+        return ui->ComboBox2;
+    return defaultButtonOf(sheet); // the only control of the Welcome and Result pages that takes the focus
+}
+
+QPushButton* TForm1::defaultButtonOf(QWidget* sheet) const
+{
+    if (!sheet)
+        return nullptr;
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            return button;
+    }
+    return nullptr;
+}
+
+// On a button, a caption's access letter works without Alt too; in the name field it is text.
+bool TForm1::pressButtonForAccessLetter(const QString& letter)
+{
+    QWidget* sheet = shownSheet();
+    if (!sheet || letter.isEmpty() || !qobject_cast<QPushButton*>(focusWidget()))
+        return false;
+    for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
+        if (accessLetterOf(button->text()).compare(letter, Qt::CaseInsensitive) == 0) {
+            button->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+void TForm1::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter) {
+        if (QPushButton* button = defaultButtonOf(shownSheet())) {
+            button->click();
+            return;
+        }
+    }
+    const bool plainKey = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
+    if (plainKey && pressButtonForAccessLetter(event->text()))
+        return;
+    QMainWindow::keyPressEvent(event);
+}

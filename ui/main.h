@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <array>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class TForm1;
+}
+namespace varnel {
+class PictureBox;
+}
+class QComboBox;
+class QPushButton;
+class QWidget;
+
+/// The main window: the four-page wizard that takes the two names and shows their verdict.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    void FormShow(QObject* Sender);
+    void Button1Click(QObject* Sender);
+    void Button2Click(QObject* Sender);
+    void Button3Click(QObject* Sender);
+    void Button4Click(QObject* Sender);
+    void Button5Click(QObject* Sender);
+    void Button6Click(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void Exit1Click(QObject* Sender);
+    void Contents1Click(QObject* Sender);
+    void About1Click(QObject* Sender);
+    void Label10Click(QObject* Sender);
+
+    QTimer Timer1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void connectHandlers();
+    void loadPictures();
+    void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
+    bool continueWithName(QComboBox& field, std::u32string& storedName);
+    void fillVerdict();
+    QWidget* shownSheet() const;
+    QWidget* firstControlOf(QWidget* sheet) const;
+    QPushButton* defaultButtonOf(QWidget* sheet) const;
+    bool pressButtonForAccessLetter(const QString& letter);
+
+    const std::unique_ptr<Ui::TForm1> ui;
+    std::u32string GuyName;
+    std::u32string LadyName;
+};
+
+/// The main window, once created.
+extern TForm1* Form1;
+
+/// The verdict pictures, indexed by verdict number minus one.
+extern std::array<varnel::PictureBox*, 6> VerdictPictures;
