@@ -1,0 +1,86 @@
+#include "../engine/generatednames.h"
+#include "cli/batch.h"
+#include "cli/explanation.h"
+#include "engine/verdict.h"
+
+#include <QTest>
+
+using namespace varnel;
+using namespace varnel::cli;
+
+namespace {
+
+const QString TooLong = QStringLiteral("<too long>");
+
+QStringList splitInChunks(const QByteArray& input, qsizetype chunkSize, std::size_t maxLineBytes)
+{
+    QStringList lines;
+    const auto collect = [&lines](LineSplitter::Line line) {
+        lines += line.tooLong ? TooLong : QString::fromLatin1(line.text.data(), qsizetype(line.text.size()));
+    };
+    LineSplitter splitter(maxLineBytes);
+    for (qsizetype at = 0; at < input.size(); at += chunkSize) {
+        const QByteArray chunk = input.mid(at, chunkSize);
+        splitter.feed({chunk.constData(), std::size_t(chunk.size())}, collect);
+    }
+    splitter.finish(collect);
+    return lines;
+}
+
+} // namespace
+
+/// The pieces of varnel-match that are clearer tested alone than through the running command.
+class TestCliLogic : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void splitsLinesWhateverTheChunks_data();
+    void splitsLinesWhateverTheChunks();
+    void workingCountGivesTheEngineVerdict();
+};
+
+// Catches: a line lost, split or joined where a chunk ends (between CR and LF, right after LF),
+// a last line without line feed dropped, an over-long line answered twice or letting its tail through.
+void TestCliLogic::splitsLinesWhateverTheChunks_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("LF") << QByteArray("ab\ncd\n") << QStringList{"ab", "cd"};
+    QTest::newRow("CRLF") << QByteArray("ab\r\ncd\r\n") << QStringList{"ab", "cd"};
+    QTest::newRow("no final line feed") << QByteArray("ab\ncd") << QStringList{"ab", "cd"};
+    QTest::newRow("final CR without LF") << QByteArray("ab\r") << QStringList{"ab"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\n\n") << QStringList{"", "", ""};
+    QTest::newRow("CR inside a line kept") << QByteArray("a\rb\n") << QStringList{"a\rb"};
+    QTest::newRow("as long as allowed") << QByteArray("12345678\n1234567\r\n") << QStringList{"12345678", "1234567"};
+    QTest::newRow("one byte too long") << QByteArray("123456789\nab\n") << QStringList{TooLong, "ab"};
+    QTest::newRow("too long, then short") << QByteArray("abcdefghijklmnopqrstuvwxyz\nxy") << QStringList{TooLong, "xy"};
+    QTest::newRow("too long, twice in a row")
+        << QByteArray("abcdefghijk\nabcdefghijk\n") << QStringList{TooLong, TooLong};
+    QTest::newRow("too long at the end") << QByteArray("ab\nabcdefghijklmnop") << QStringList{"ab", TooLong};
+}
+
+void TestCliLogic::splitsLinesWhateverTheChunks()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, lines);
+
+    for (qsizetype chunkSize = 1; chunkSize <= input.size(); ++chunkSize)
+        QVERIFY2(splitInChunks(input, chunkSize, 8) == lines, qPrintable(QString::number(chunkSize) + "-byte chunks"));
+}
+
+// Catches: an explanation whose count, taken modulo 6, is not the verdict the engine gives, on any names.
+void TestCliLogic::workingCountGivesTheEngineVerdict()
+{
+    testing::NameGenerator names(2024);
+    for (int i = 0; i < 3000; ++i) {
+        const std::u32string guy = names.next();
+        const std::u32string lady = names.next();
+        const MatchWorking working = WorkOutMatch(guy, lady);
+        QCOMPARE(int(working.count() % 6) + 1, ComputeVerdict(guy, lady));
+    }
+}
+
+QTEST_APPLESS_MAIN(TestCliLogic)
+#include "tst_clilogic.moc"

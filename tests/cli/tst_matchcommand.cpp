@@ -1,0 +1,413 @@
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString MatchCommand = QStringLiteral(VARNEL_MATCH_PATH);
+const QByteArray RefusalMessage = "\"Enter a valid name? The name may contain invalid characters.\"";
+
+struct Outcome
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome finish(QProcess& process, const QByteArray& input)
+{
+    if (!process.waitForStarted())
+        qFatal("cannot start %s", qPrintable(process.program()));
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("%s did not end normally", qPrintable(process.program()));
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Outcome run(const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(MatchCommand, arguments);
+    return finish(process, input);
+}
+
+// QProcess passes arguments as UTF-8, so malformed bytes reach the command through the shell's printf.
+Outcome runWithNameBytes(const QByteArray& guy, const QByteArray& lady)
+{
+    const auto escaped = [](const QByteArray& bytes) {
+        QByteArray escapes;
+        for (const char byte : bytes)
+            escapes += "\\0" + QByteArray::number(static_cast<unsigned char>(byte), 8);
+        return QString::fromLatin1(escapes);
+    };
+    // The trailing x keeps a name's final line feed from being dropped by the command substitution.
+    const QString script = uR"(g=$(printf '%bx' "$1"); l=$(printf '%bx' "$2"); exec "$0" "${g%x}" "${l%x}")"_s;
+    QProcess process;
+    process.start(u"/bin/sh"_s, {u"-c"_s, script, MatchCommand, escaped(guy), escaped(lady)});
+    return finish(process, {});
+}
+
+// The expected answer for line i of the long batch, which cycles through good and bad lines.
+QByteArray longBatchLine(int i)
+{
+    switch (i % 5) {
+    case 0:
+        return "John\tMary\n";
+    case 1:
+        return "Ray\tRuth\r\n";
+    case 2:
+        return "no tab here\n";
+    case 3:
+        return "\xff\tMary\n";
+    default:
+        return "Tom" + QByteArray::number(i) + "\tLucy\n";
+    }
+}
+
+QByteArray longBatchAnswer(int i)
+{
+    static const QByteArray answers[] = {"3\tAdmirers\n", "6\tSweethearts\n", "0\tline without exactly one tab\n",
+                                         "0\tthe guy's name is not valid UTF-8\n"};
+    if (i % 5 < 4)
+        return answers[i % 5];
+    // Digits are in the guy's name only, so each counts beside t o m and l u c y.
+    const QByteArray digits = QByteArray::number(i);
+    static const char* const verdicts[] = {
+        "1\tFriends", "2\tLovers", "3\tAdmirers", "4\tSuitable Marriage Partners", "5\tEnemies", "6\tSweethearts"};
+    return QByteArray(verdicts[(7 + digits.size()) % 6]) + '\n';
+}
+
+} // namespace
+
+/// The varnel-match command as a user runs it: arguments and standard input in, answers and exit code out.
+class TestMatchCommand : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answersWithTheVerdict_data();
+    void answersWithTheVerdict();
+    void refusesABadName_data();
+    void refusesABadName();
+    void rejectsWrongUsage_data();
+    void rejectsWrongUsage();
+    void printsHelpAndVersion_data();
+    void printsHelpAndVersion();
+    void explainsTheWorking_data();
+    void explainsTheWorking();
+    void explanationAgreesWithTheVerdict_data();
+    void explanationAgreesWithTheVerdict();
+    void answersEachBatchLine_data();
+    void answersEachBatchLine();
+    void batchKeepsOrderAcrossManyLines();
+};
+
+// Catches: a wrong verdict, names printed lower-cased or untrimmed, decomposed text not normalised,
+// a length limit that is off by one or counts before normalising, "--" not ending the options.
+void TestMatchCommand::answersWithTheVerdict_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("john, mary") << QStringList{"John", "Mary"} << "John and Mary are Admirers";
+    QTest::newRow("romeo, juliet") << QStringList{"romeo", "juliet"}
+                                   << "romeo and juliet are Suitable Marriage Partners";
+    QTest::newRow("ray, ruth") << QStringList{"RAY", "Ruth"} << "RAY and Ruth are Sweethearts";
+    QTest::newRow("o'neil, ann-marie") << QStringList{"O'Neil", "Ann-Marie"} << "O'Neil and Ann-Marie are Admirers";
+    QTest::newRow("trimmed, case kept") << QStringList{"  Mary Ann\t", "\nJohn Paul "}
+                                        << "Mary Ann and John Paul are Suitable Marriage Partners";
+    QTest::newRow("decomposed equals composed")
+        << QStringList{u"Jose\u0301"_s, u"jos\u00E9"_s} << u"Jos\u00E9 and jos\u00E9 are Friends"_s;
+    QTest::newRow("199 characters") << QStringList{QString(199, 'x'), QString(199, 'y')}
+                                    << QString(199, 'x') + " and " + QString(199, 'y') + " are Admirers";
+    QTest::newRow("199 characters within blanks")
+        << QStringList{" " + QString(199, 'x') + " ", "y"} << QString(199, 'x') + " and y are Admirers";
+    QTest::newRow("199 decomposed characters")
+        << QStringList{u"e\u0301"_s.repeated(199), "e"} << QString(199, u'\u00E9') + " and e are Admirers";
+    QTest::newRow("a name after --") << QStringList{"--", "-x", "-y"} << "-x and -y are Admirers";
+    QTest::newRow("options after names") << QStringList{"tom", "lucy", "--"} << "tom and lucy are Lovers";
+    QTest::newRow("single hyphen is a name") << QStringList{"-", "ann-"} << "- and ann- are Suitable Marriage Partners";
+}
+
+void TestMatchCommand::answersWithTheVerdict()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, answer);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(outcome.out), answer + '\n');
+}
+
+// Catches: a refusal blamed on the wrong name, a refusal that still prints a verdict or exits 0,
+// malformed UTF-8 let through, a name over the length limit accepted.
+void TestMatchCommand::refusesABadName_data()
+{
+    QTest::addColumn<QByteArray>("guy");
+    QTest::addColumn<QByteArray>("lady");
+    QTest::addColumn<QByteArray>("message");
+
+    const QByteArray guyRefused = "the guy's name is refused: " + RefusalMessage;
+    const QByteArray ladyRefused = "the lady's name is refused: " + RefusalMessage;
+    QTest::newRow("guy empty") << QByteArray() << QByteArray("Mary") << "the guy's name is empty: " + RefusalMessage;
+    QTest::newRow("lady blanks only") << QByteArray("John") << QByteArray(" \t\n ")
+                                      << "the lady's name is empty: " + RefusalMessage;
+    QTest::newRow("guy doubled hyphen") << QByteArray("Ann--Marie") << QByteArray("Mary") << guyRefused;
+    QTest::newRow("lady doubled apostrophe") << QByteArray("John") << QByteArray("O''Neil") << ladyRefused;
+    QTest::newRow("lady doubled no-break space")
+        << QByteArray("John") << QByteArray("a\xc2\xa0\xc2\xa0z") << ladyRefused;
+    QTest::newRow("guy division sign") << QByteArray("x\xc3\xb7y") << QByteArray("Mary") << guyRefused;
+    QTest::newRow("both refused, guy named") << QByteArray("a  b") << QByteArray("c  d") << guyRefused;
+    QTest::newRow("guy stray byte") << QByteArray("\xff") << QByteArray("Mary")
+                                    << QByteArray("the guy's name is not valid UTF-8");
+    QTest::newRow("lady cut sequence") << QByteArray("John") << QByteArray("Jos\xc3")
+                                       << QByteArray("the lady's name is not valid UTF-8");
+    QTest::newRow("lady overlong form") << QByteArray("John") << QByteArray("\xc0\xaf")
+                                        << QByteArray("the lady's name is not valid UTF-8");
+    QTest::newRow("guy surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("Mary")
+                                   << QByteArray("the guy's name is not valid UTF-8");
+    QTest::newRow("guy 200 characters") << QByteArray(200, 'x') << QByteArray("Mary")
+                                        << QByteArray("the guy's name is longer than 199 characters");
+    QTest::newRow("lady 200 two-byte characters") << QByteArray("John") << QByteArray(200, 'x').replace("x", "\xc3\xa9")
+                                                  << QByteArray("the lady's name is longer than 199 characters");
+    QTest::newRow("lady 200 decomposed characters")
+        << QByteArray("John") << QByteArray(200, 'x').replace("x", "e\xcc\x81")
+        << QByteArray("the lady's name is longer than 199 characters");
+}
+
+void TestMatchCommand::refusesABadName()
+{
+    QFETCH(QByteArray, guy);
+    QFETCH(QByteArray, lady);
+    QFETCH(QByteArray, message);
+
+    const Outcome outcome = runWithNameBytes(guy, lady);
+    QCOMPARE(outcome.err, "varnel-match: " + message + '\n');
+    QCOMPARE(outcome.out, QByteArray());
+    QCOMPARE(outcome.exitCode, 1);
+}
+
+// Catches: a wrong number of names or an unknown option answered as if it were a name, or with exit 0 or 1.
+void TestMatchCommand::rejectsWrongUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("nothing") << QStringList{} << "expected two names, got 0";
+    QTest::newRow("one name") << QStringList{"John"} << "expected two names, got 1";
+    QTest::newRow("three names") << QStringList{"John", "Mary", "Ann"} << "expected two names, got 3";
+    QTest::newRow("explain with one name") << QStringList{"--explain", "John"} << "expected two names, got 1";
+    QTest::newRow("short unknown option") << QStringList{"-x", "Mary"} << "unknown option -x";
+    QTest::newRow("long unknown option") << QStringList{"John", "--frobnicate", "Mary"}
+                                         << "unknown option --frobnicate";
+    QTest::newRow("batch with names") << QStringList{"--batch", "John", "Mary"}
+                                      << "--batch reads the names from standard input, not arguments";
+    QTest::newRow("batch and explain") << QStringList{"--batch", "--explain"}
+                                       << "--batch and --explain cannot be combined";
+}
+
+void TestMatchCommand::rejectsWrongUsage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.exitCode, 2);
+    QCOMPARE(outcome.out, QByteArray());
+    const QString err = QString::fromUtf8(outcome.err);
+    QCOMPARE(err.section('\n', 0, 0), "varnel-match: " + problem);
+    QVERIFY2(err.section('\n', 1).startsWith("Usage: varnel-match"), qPrintable(err));
+}
+
+// Catches: help or version sent to standard error or ending with a failure code, a version that is not the product's.
+void TestMatchCommand::printsHelpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outputPattern");
+
+    QTest::newRow("help") << QStringList{"--help"}
+                          << "^Usage: varnel-match \\[--explain\\] \\[--\\] GUY LADY\n(.*\n)+$";
+    QTest::newRow("help beside names") << QStringList{"John", "--help"} << "^Usage: varnel-match";
+    QTest::newRow("version") << QStringList{"--version"} << "^Quintavel Varnel 2\\.0\\.0\\.0\n$";
+}
+
+void TestMatchCommand::printsHelpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outputPattern);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    const QString out = QString::fromUtf8(outcome.out);
+    QVERIFY2(QRegularExpression(outputPattern).match(out).hasMatch(), qPrintable(out));
+}
+
+// Catches: a wrong working shown, invisible characters printed as they are, the cancel mark counted or shared.
+void TestMatchCommand::explainsTheWorking_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("explanation");
+
+    QTest::newRow("mary ann, john paul") << QStringList{"--explain", "Mary Ann", "John Paul"}
+                                         << u"Mary Ann and John Paul are Suitable Marriage Partners\n"
+                                            "\n"
+                                            "Guy's name, lower-cased:  mary␠ann\n"
+                                            "Lady's name, lower-cased: john␠paul\n"
+                                            "In both, so cancelled:    a ␠ n\n"
+                                            "Left of the guy's name:   m r y  (3)\n"
+                                            "Left of the lady's name:  j o h p u l  (6)\n"
+                                            "Count:                    3 + 6 = 9\n"
+                                            "Verdict:                  9 mod 6 + 1 = 4, Suitable Marriage Partners\n"_s;
+    QTest::newRow("invisible characters") << QStringList{u"A\u0003b"_s, u"Jean\u00A0Luc"_s, "--explain"}
+                                          << u"A\u0003b and Jean\u00A0Luc are Admirers\n"
+                                             "\n"
+                                             "Guy's name, lower-cased:  a<U+0003>b\n"
+                                             "Lady's name, lower-cased: jean<U+00A0>luc\n"
+                                             "Never counted:            <U+0003>, the cancel mark\n"
+                                             "In both, so cancelled:    a\n"
+                                             "Left of the guy's name:   b  (1)\n"
+                                             "Left of the lady's name:  j e n <U+00A0> l u c  (7)\n"
+                                             "Count:                    1 + 7 = 8\n"
+                                             "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
+    QTest::newRow("nothing left") << QStringList{"--explain", "Anna", "ANNA"}
+                                  << u"Anna and ANNA are Friends\n"
+                                     "\n"
+                                     "Guy's name, lower-cased:  anna\n"
+                                     "Lady's name, lower-cased: anna\n"
+                                     "In both, so cancelled:    a n\n"
+                                     "Left of the guy's name:   none  (0)\n"
+                                     "Left of the lady's name:  none  (0)\n"
+                                     "Count:                    0 + 0 = 0\n"
+                                     "Verdict:                  0 mod 6 + 1 = 1, Friends\n"_s;
+}
+
+void TestMatchCommand::explainsTheWorking()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, explanation);
+
+    const Outcome outcome = run(arguments);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(QString::fromUtf8(outcome.out), explanation);
+}
+
+// Catches: an explanation whose count disagrees with the verdict the engine computed.
+void TestMatchCommand::explanationAgreesWithTheVerdict_data()
+{
+    QTest::addColumn<QString>("guy");
+    QTest::addColumn<QString>("lady");
+
+    QTest::newRow("john, mary") << "john"
+                                << "mary";
+    QTest::newRow("peter, susan") << "peter"
+                                  << "susan";
+    QTest::newRow("aaa, a") << "aaa"
+                            << "a";
+    QTest::newRow("jo ann, jo") << "jo ann"
+                                << "jo";
+    QTest::newRow("josé, josée") << u"jos\u00E9"_s << u"jose\u0301e"_s;
+    QTest::newRow("199 mixed, 199 mixed")
+        << QString("abcdefghijklmnopqrst").repeated(10).left(199) << QString("qrstuvwxyz").repeated(20).left(199);
+    QTest::newRow("cancel marks") << u"\u0003a\u0003"_s << u"\u0003b"_s;
+    QTest::newRow("astral characters") << u"\U0001F600a\U00010400"_s << u"\U0001F600b\U00010428"_s;
+    QTest::newRow("greek capitals") << u"ΣΩΚΡΑΤΗΣ"_s << u"ξανθιππη"_s;
+}
+
+void TestMatchCommand::explanationAgreesWithTheVerdict()
+{
+    QFETCH(QString, guy);
+    QFETCH(QString, lady);
+
+    const Outcome outcome = run({"--explain", guy, lady});
+    QCOMPARE(outcome.exitCode, 0);
+    const QString out = QString::fromUtf8(outcome.out);
+    const auto verdictLine = QRegularExpression(" are (.+)\n").match(out);
+    const auto countLine = QRegularExpression("\nCount: +(\\d+) \\+ (\\d+) = (\\d+)\n").match(out);
+    const auto workingLine = QRegularExpression("\nVerdict: +(\\d+) mod 6 \\+ 1 = (\\d), (.+)\n").match(out);
+    QVERIFY2(verdictLine.hasMatch() && countLine.hasMatch() && workingLine.hasMatch(), qPrintable(out));
+
+    const int count = countLine.captured(3).toInt();
+    QCOMPARE(countLine.captured(1).toInt() + countLine.captured(2).toInt(), count);
+    QCOMPARE(workingLine.captured(1).toInt(), count);
+    QCOMPARE(workingLine.captured(2).toInt(), count % 6 + 1);
+    QCOMPARE(workingLine.captured(3), verdictLine.captured(1));
+}
+
+// Catches: a lost or doubled answer, a line end other than LF accepted wrongly, a bad line that stops the
+// batch, an over-long line held or split into several answers.
+void TestMatchCommand::answersEachBatchLine_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("answers");
+
+    const QByteArray guyRefused = "0\tthe guy's name is refused: " + RefusalMessage + '\n';
+    QTest::newRow("nothing") << QByteArray() << QByteArray();
+    QTest::newRow("LF") << QByteArray("John\tMary\nRay\tRuth\n") << QByteArray("3\tAdmirers\n6\tSweethearts\n");
+    QTest::newRow("CRLF") << QByteArray("John\tMary\r\nRay\tRuth\r\n") << QByteArray("3\tAdmirers\n6\tSweethearts\n");
+    QTest::newRow("no final line feed") << QByteArray("John\tMary\nRay\tRuth")
+                                        << QByteArray("3\tAdmirers\n6\tSweethearts\n");
+    QTest::newRow("blanks around names") << QByteArray(" John \t Mary \n") << QByteArray("3\tAdmirers\n");
+    QTest::newRow("empty line") << QByteArray("\n\r\nJohn\tMary\n")
+                                << QByteArray("0\tempty line\n0\tempty line\n3\tAdmirers\n");
+    QTest::newRow("no tab") << QByteArray("John Mary\n") << QByteArray("0\tline without exactly one tab\n");
+    QTest::newRow("two tabs") << QByteArray("John\t\tMary\n") << QByteArray("0\tline without exactly one tab\n");
+    QTest::newRow("empty names") << QByteArray("\tMary\nJohn\t \n")
+                                 << "0\tthe guy's name is empty: " + RefusalMessage +
+                                        "\n0\tthe lady's name is empty: " + RefusalMessage + '\n';
+    QTest::newRow("refused name") << QByteArray("Ann--Marie\tMary\n") << guyRefused;
+    QTest::newRow("invalid UTF-8") << QByteArray("John\tMar\xe9\n\xc3\tMary\n")
+                                   << QByteArray("0\tthe lady's name is not valid UTF-8\n"
+                                                 "0\tthe guy's name is not valid UTF-8\n");
+    QTest::newRow("name too long") << "John\t" + QByteArray(200, 'y') + '\n'
+                                   << QByteArray("0\tthe lady's name is longer than 199 characters\n");
+    QTest::newRow("199 characters") << QByteArray(199, 'x') + '\t' + QByteArray(199, 'y') + '\n'
+                                    << QByteArray("3\tAdmirers\n");
+    QTest::newRow("line too long") << "John\t" + QByteArray(100000, 'y') + '\n' << QByteArray("0\tline too long\n");
+    QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
+                                        << QByteArray("3\tAdmirers\n0\tline too long\n");
+    QTest::newRow("bad lines between good ones")
+        << "John\tMary\nbad\nRay\tRuth\n" + QByteArray(20000, '\t') + "\nTom\tLucy\n\xff\n\nPeter\tSusan\n"
+        << QByteArray("3\tAdmirers\n0\tline without exactly one tab\n6\tSweethearts\n0\tline too long\n2\tLovers\n"
+                      "0\tline without exactly one tab\n0\tempty line\n5\tEnemies\n");
+}
+
+void TestMatchCommand::answersEachBatchLine()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, answers);
+
+    const Outcome outcome = run({"--batch"}, input);
+    QCOMPARE(outcome.err, QByteArray());
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out, answers);
+}
+
+// Catches: lines lost, doubled or reordered where a line straddles two reads or the output is written in parts.
+void TestMatchCommand::batchKeepsOrderAcrossManyLines()
+{
+    constexpr int Lines = 60000;
+    QByteArray input;
+    QByteArray answers;
+    for (int i = 0; i < Lines; ++i) {
+        input += longBatchLine(i);
+        answers += longBatchAnswer(i);
+        if (i == Lines / 2) {
+            input += QByteArray(3 << 20, 'z') + '\n';
+            answers += "0\tline too long\n";
+        }
+    }
+
+    const Outcome outcome = run({"--batch"}, input);
+    QCOMPARE(outcome.exitCode, 0);
+    QCOMPARE(outcome.out.count('\n'), answers.count('\n'));
+    QCOMPARE(outcome.out, answers);
+}
+
+QTEST_APPLESS_MAIN(TestMatchCommand)
+#include "tst_matchcommand.moc"
