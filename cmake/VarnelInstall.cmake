@@ -1,0 +1,41 @@
+# Install rules and the Debian package: the two programs, the menu entry, the AppStream description and
+# the icon in the hicolor theme. Included at the end of the top-level CMakeLists.txt, once every target
+# exists.
+
+include(GNUInstallDirs)
+
+install(TARGETS varnel varnel-match
+    RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    BUNDLE DESTINATION .)
+
+set(varnel_linux_dir ${PROJECT_BINARY_DIR}/resources/linux)
+install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(varnel_icon_dir ${PROJECT_SOURCE_DIR}/resources/icon)
+foreach(size 16 24 32 48 256)
+    install(FILES ${varnel_icon_dir}/varnel-${size}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+        RENAME ${VARNEL_APP_ID}.png)
+endforeach()
+install(FILES ${varnel_icon_dir}/varnel.svg
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+    RENAME ${VARNEL_APP_ID}.svg)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME varnel)
+set(CPACK_PACKAGE_VENDOR ${VARNEL_MAKER})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${VARNEL_PRODUCT_NAME}: what two people are to each other, from their names")
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "A small desktop game: type a guy's name and a lady's name, and it answers\n"
+    "Friends, Lovers, Admirers, Suitable Marriage Partners, Enemies or Sweethearts.\n"
+    "The varnel-match command gives the same verdict in a terminal.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VARNEL_MAKER} <${VARNEL_MAKER_EMAIL}>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNEL_HOME_PAGE_ADDRESS})
+# dpkg-shlibdeps names the Qt 6, libjpeg and C++ runtime packages the binaries are linked against.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)
