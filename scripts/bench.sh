@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds the release preset and runs every benchmark.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset release >/dev/null
+cmake --build --preset release
+build/release/bench/picture/bench_picture
