@@ -8,71 +8,64 @@ namespace varnel {
 namespace {
 
 constexpr char32_t PlaneSize = 0x10000;
+constexpr std::uint8_t InGuysName = 1;
+constexpr std::uint8_t InLadysName = 2;
 
-/// Which Basic Multilingual Plane characters a name holds, one bit per code point.
-/// Only the words that the two names touch are ever read, so only those are cleared: a call on short
-/// names stays as cheap as on the 8 KiB a full clear would cost.
-class BmpSet
+/// Which of the two names holds each Basic Multilingual Plane character: one byte per code point.
+/// Only the entries of the names' own characters are ever read, so only those are cleared: a call on short
+/// names stays as cheap as on the 64 KiB a full clear would cost. A byte rather than a bit per code point
+/// makes marking a plain store instead of a chain of read-modify-writes on one shared word.
+class BmpPresence
 {
 public:
-    void clearWordsOf(std::u32string_view text)
+    BmpPresence(std::u32string_view guyName, std::u32string_view ladyName)
     {
-        for (const char32_t c : text) {
-            if (c < PlaneSize)
-                words_[c / 64] = 0;
-        }
+        clearEntriesOf(guyName);
+        clearEntriesOf(ladyName);
+        mark(guyName, InGuysName);
+        mark(ladyName, InLadysName);
     }
 
-    void addAll(std::u32string_view text)
+    /// The characters of the name that the other name lacks, the cancel mark never counted.
+    std::size_t countLacking(std::u32string_view name, std::u32string_view otherName, std::uint8_t otherFlag) const
     {
-        for (const char32_t c : text) {
-            if (c < PlaneSize)
-                words_[c / 64] |= bit(c);
+        std::size_t count = 0;
+        for (const char32_t c : name) {
+            // Characters outside the plane are rare enough to be looked up by a scan of the other name.
+            const bool lacking = c < PlaneSize ? (flags_[c] & otherFlag) == 0 : otherName.find(c) == otherName.npos;
+            // Added rather than branched on: whether a character is shared follows no pattern a predictor learns.
+            count += lacking & (c != CancelMark);
         }
+        return count;
     }
-
-    bool contains(char32_t c) const { return (words_[c / 64] & bit(c)) != 0; }
 
 private:
-    static std::uint64_t bit(char32_t c) { return std::uint64_t{1} << (c % 64); }
-
-    std::array<std::uint64_t, PlaneSize / 64> words_; // deliberately left uninitialised; see clearWordsOf
-};
-
-struct NameCharacters
-{
-    std::u32string_view text;
-    const BmpSet& set;
-
-    // Characters outside the plane are rare enough to be looked up by a scan of the name.
-    bool contains(char32_t c) const { return c < PlaneSize ? set.contains(c) : text.find(c) != text.npos; }
-};
-
-std::size_t countUncancelled(std::u32string_view name, const NameCharacters& otherName)
-{
-    std::size_t count = 0;
-    for (const char32_t c : name) {
-        if (c != CancelMark && !otherName.contains(c))
-            ++count;
+    void clearEntriesOf(std::u32string_view text)
+    {
+        for (const char32_t c : text) {
+            if (c < PlaneSize)
+                flags_[c] = 0;
+        }
     }
-    return count;
-}
+
+    void mark(std::u32string_view text, std::uint8_t flag)
+    {
+        for (const char32_t c : text) {
+            if (c < PlaneSize)
+                flags_[c] |= flag;
+        }
+    }
+
+    std::array<std::uint8_t, PlaneSize> flags_; // deliberately left uninitialised; see clearEntriesOf
+};
 
 } // namespace
 
 int ComputeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    BmpSet guySet;
-    BmpSet ladySet;
-    for (BmpSet* set : {&guySet, &ladySet}) {
-        set->clearWordsOf(guyName);
-        set->clearWordsOf(ladyName);
-    }
-    guySet.addAll(guyName);
-    ladySet.addAll(ladyName);
-
-    const std::size_t count = countUncancelled(guyName, NameCharacters{ladyName, ladySet}) +
-                              countUncancelled(ladyName, NameCharacters{guyName, guySet});
+    const BmpPresence presence(guyName, ladyName);
+    const std::size_t count =
+        presence.countLacking(guyName, ladyName, InLadysName) + presence.countLacking(ladyName, guyName, InGuysName);
     return static_cast<int>(count % VerdictTexts.size()) + 1;
 }
 
