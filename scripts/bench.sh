@@ -6,3 +6,5 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release
 build/release/bench/picture/bench_picture
+build/release/bench/engine/bench_verdict
+build/release/bench/batch/bench_batch

@@ -1,0 +1,129 @@
+// varnel-match --batch on generated input: pairs per second, and the command's peak memory for one
+// million pairs, four million pairs and one line of 1 GiB without a line feed.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Run
+{
+    double seconds = 0;
+    long peakKibibytes = 0;
+};
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::perror(("bench_batch: " + what).c_str());
+    std::exit(1);
+}
+
+std::string randomName(std::mt19937& random)
+{
+    std::uniform_int_distribution<int> length(4, 12);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::string name(static_cast<std::size_t>(length(random)), ' ');
+    for (char& c : name)
+        c = static_cast<char>(letter(random));
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+// One line in a hundred is refused, so the refusal path is part of the measure.
+std::string pairsFile(long pairs)
+{
+    std::string path = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/varnel-pairs-XXXXXX");
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        fail("cannot create a temporary file");
+    std::FILE* file = ::fdopen(fd, "w");
+    std::mt19937 random(static_cast<unsigned>(pairs));
+    for (long i = 0; i < pairs; ++i) {
+        const std::string guy = randomName(random);
+        const std::string lady = i % 100 == 99 ? "Ann--Marie" : randomName(random);
+        std::fprintf(file, "%s\t%s\n", guy.c_str(), lady.c_str());
+    }
+    if (std::fclose(file) != 0)
+        fail("cannot write " + path);
+    return path;
+}
+
+// Runs the command with the given descriptor as its standard input; writes `feed` into it when it is a pipe.
+Run runBatch(int input, int feed, std::size_t feedBytes)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    if (feed >= 0)
+        posix_spawn_file_actions_addclose(&actions, feed);
+    char program[] = VARNEL_MATCH_PATH;
+    char option[] = "--batch";
+    char* argv[] = {program, option, nullptr};
+
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
+        fail(std::string("cannot start ") + program);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input);
+    if (feed >= 0) {
+        const std::vector<char> block(std::size_t{1} << 20, 'x');
+        for (std::size_t sent = 0; sent < feedBytes; sent += block.size()) {
+            if (::write(feed, block.data(), block.size()) != static_cast<ssize_t>(block.size()))
+                fail("cannot feed the command");
+        }
+        ::close(feed);
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        fail("the command failed");
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
+}
+
+void measurePairs(long pairs)
+{
+    const std::string path = pairsFile(pairs);
+    const int input = ::open(path.c_str(), O_RDONLY);
+    if (input < 0)
+        fail("cannot open " + path);
+    const Run run = runBatch(input, -1, 0);
+    ::unlink(path.c_str());
+    std::printf("%-28s %10.2f %14.0f %12ld\n", (std::to_string(pairs) + " pairs").c_str(), run.seconds,
+                double(pairs) / run.seconds, run.peakKibibytes);
+}
+
+void measureHugeLine()
+{
+    constexpr std::size_t Bytes = std::size_t{1} << 30;
+    int ends[2];
+    if (::pipe(ends) != 0)
+        fail("cannot make a pipe");
+    const Run run = runBatch(ends[0], ends[1], Bytes);
+    std::printf("%-28s %10.2f %14s %12ld\n", "1 GiB line, no line feed", run.seconds, "-", run.peakKibibytes);
+}
+
+} // namespace
+
+int main()
+{
+    std::printf("varnel-match --batch (output to /dev/null)\n");
+    std::printf("%-28s %10s %14s %12s\n", "input", "seconds", "pairs/second", "peak KiB");
+    measurePairs(1'000'000);
+    measurePairs(4'000'000);
+    measureHugeLine();
+    return 0;
+}

@@ -1,0 +1,144 @@
+// ComputeVerdict beside a literal rendering of the cancelling steps: fixed working copies, cancel marks
+// written over every occurrence, a quadratic scan. Prints nanoseconds per call for short and full-length names.
+
+#include "engine/verdict.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pair = std::pair<std::u32string, std::u32string>;
+
+// Two working copies of 200 characters each, the name followed by a terminating zero.
+using WorkingCopy = std::array<char32_t, 200>;
+
+WorkingCopy workingCopy(std::u32string_view name)
+{
+    WorkingCopy copy;
+    std::copy(name.begin(), name.end(), copy.begin());
+    copy[name.size()] = U'\0';
+    return copy;
+}
+
+bool holds(const WorkingCopy& copy, char32_t c)
+{
+    for (std::size_t i = 0; copy[i] != U'\0'; ++i) {
+        if (copy[i] == c)
+            return true;
+    }
+    return false;
+}
+
+void cancelAll(WorkingCopy& copy, char32_t c)
+{
+    for (std::size_t i = 0; copy[i] != U'\0'; ++i) {
+        if (copy[i] == c)
+            copy[i] = varnel::CancelMark;
+    }
+}
+
+std::size_t countUncancelled(const WorkingCopy& copy)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; copy[i] != U'\0'; ++i)
+        count += copy[i] != varnel::CancelMark;
+    return count;
+}
+
+int literalVerdict(std::u32string_view guyName, std::u32string_view ladyName)
+{
+    WorkingCopy guy = workingCopy(guyName);
+    WorkingCopy lady = workingCopy(ladyName);
+    for (std::size_t i = 0; guy[i] != U'\0'; ++i) {
+        const char32_t c = guy[i];
+        if (c == varnel::CancelMark || !holds(lady, c))
+            continue;
+        cancelAll(guy, c);
+        cancelAll(lady, c);
+    }
+    return static_cast<int>((countUncancelled(guy) + countUncancelled(lady)) % 6) + 1;
+}
+
+std::u32string randomName(std::mt19937& random, std::size_t length, std::u32string_view alphabet)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::u32string name(length, U'\0');
+    for (char32_t& c : name)
+        c = alphabet[pick(random)];
+    return name;
+}
+
+std::vector<Pair> shortPairs(std::mt19937& random)
+{
+    constexpr std::u32string_view Letters = U"abcdefghijklmnopqrstuvwxyz";
+    std::uniform_int_distribution<std::size_t> length(4, 12);
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 4096; ++i)
+        pairs.emplace_back(randomName(random, length(random), Letters), randomName(random, length(random), Letters));
+    return pairs;
+}
+
+// Lower-case letters of several scripts; each name draws from an overlapping part, so some values are shared.
+std::vector<Pair> fullLengthPairs(std::mt19937& random)
+{
+    constexpr std::u32string_view Letters = U"abcdefghijklmnopqrstuvwxyzàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ"
+                                            U"αβγδεζηθικλμνξοπρστυφχψωабвгдежзийклмнопрстуфхцчшщъыьэюя";
+    const std::u32string_view guyLetters = Letters.substr(0, 90);
+    const std::u32string_view ladyLetters = Letters.substr(60);
+    std::vector<Pair> pairs;
+    for (int i = 0; i < 256; ++i)
+        pairs.emplace_back(randomName(random, 199, guyLetters), randomName(random, 199, ladyLetters));
+    return pairs;
+}
+
+template <typename Verdict> double nanosecondsPerCall(const std::vector<Pair>& pairs, Verdict verdict)
+{
+    using Clock = std::chrono::steady_clock;
+    volatile int sink = 0;
+    double best = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        std::size_t calls = 0;
+        const Clock::time_point start = Clock::now();
+        Clock::duration elapsed{};
+        do {
+            for (const Pair& pair : pairs)
+                sink = sink + verdict(pair.first, pair.second);
+            calls += pairs.size();
+            elapsed = Clock::now() - start;
+        } while (elapsed < std::chrono::milliseconds(200));
+        best = std::min(best, std::chrono::duration<double, std::nano>(elapsed).count() / double(calls));
+    }
+    return best;
+}
+
+void compare(const char* label, const std::vector<Pair>& pairs)
+{
+    for (const Pair& pair : pairs) {
+        if (varnel::ComputeVerdict(pair.first, pair.second) != literalVerdict(pair.first, pair.second)) {
+            std::fprintf(stderr, "bench_verdict: ComputeVerdict and the literal steps disagree\n");
+            std::exit(1);
+        }
+    }
+    const double ours = nanosecondsPerCall(pairs, varnel::ComputeVerdict);
+    const double literal = nanosecondsPerCall(pairs, literalVerdict);
+    std::printf("%-22s %12.1f %12.1f %10.1fx\n", label, ours, literal, literal / ours);
+}
+
+} // namespace
+
+int main()
+{
+    std::mt19937 random(20261215);
+    std::printf("ComputeVerdict against the literal steps, nanoseconds per call (best of 5 rounds)\n");
+    std::printf("%-22s %12s %12s %11s\n", "names", "ComputeVerdict", "literal", "speed-up");
+    compare("4 to 12 characters", shortPairs(random));
+    compare("199 x 199 characters", fullLengthPairs(random));
+    return 0;
+}
