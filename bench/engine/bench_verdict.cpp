@@ -98,24 +98,21 @@ std::vector<Pair> fullLengthPairs(std::mt19937& random)
     return pairs;
 }
 
+// One round of at least 200 ms over the pairs.
 template <typename Verdict> double nanosecondsPerCall(const std::vector<Pair>& pairs, Verdict verdict)
 {
     using Clock = std::chrono::steady_clock;
     volatile int sink = 0;
-    double best = 1e30;
-    for (int round = 0; round < 5; ++round) {
-        std::size_t calls = 0;
-        const Clock::time_point start = Clock::now();
-        Clock::duration elapsed{};
-        do {
-            for (const Pair& pair : pairs)
-                sink = sink + verdict(pair.first, pair.second);
-            calls += pairs.size();
-            elapsed = Clock::now() - start;
-        } while (elapsed < std::chrono::milliseconds(200));
-        best = std::min(best, std::chrono::duration<double, std::nano>(elapsed).count() / double(calls));
-    }
-    return best;
+    std::size_t calls = 0;
+    const Clock::time_point start = Clock::now();
+    Clock::duration elapsed{};
+    do {
+        for (const Pair& pair : pairs)
+            sink = sink + verdict(pair.first, pair.second);
+        calls += pairs.size();
+        elapsed = Clock::now() - start;
+    } while (elapsed < std::chrono::milliseconds(200));
+    return std::chrono::duration<double, std::nano>(elapsed).count() / double(calls);
 }
 
 void compare(const char* label, const std::vector<Pair>& pairs)
@@ -126,8 +123,13 @@ void compare(const char* label, const std::vector<Pair>& pairs)
             std::exit(1);
         }
     }
-    const double ours = nanosecondsPerCall(pairs, varnel::ComputeVerdict);
-    const double literal = nanosecondsPerCall(pairs, literalVerdict);
+    // Rounds alternate, so a burst of load elsewhere on the machine hits both sides alike.
+    double ours = 1e30;
+    double literal = 1e30;
+    for (int round = 0; round < 5; ++round) {
+        ours = std::min(ours, nanosecondsPerCall(pairs, varnel::ComputeVerdict));
+        literal = std::min(literal, nanosecondsPerCall(pairs, literalVerdict));
+    }
     std::printf("%-22s %12.1f %12.1f %10.1fx\n", label, ours, literal, literal / ours);
 }
 
