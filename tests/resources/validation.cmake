@@ -1,0 +1,17 @@
+# check_validator(COMMAND tool args... [ACCEPTED regex])
+# Runs a validator and fails unless it succeeds and every remark it prints matches ACCEPTED.
+function(check_validator)
+    cmake_parse_arguments(ARG "" "ACCEPTED" "COMMAND" ${ARGN})
+    execute_process(COMMAND ${ARG_COMMAND} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${ARG_COMMAND} failed (${result}):\n${output}")
+    endif()
+    string(REPLACE ";" "," lines "${output}")
+    string(REPLACE "\n" ";" lines "${lines}")
+    foreach(line IN LISTS lines)
+        # desktop-file-validate writes "file: error|warning|hint: ...", appstreamcli "  E|W|I|P: id:line: tag".
+        if(line MATCHES ": (error|warning|hint): |^ *[EWIP]: " AND (NOT ARG_ACCEPTED OR NOT line MATCHES "${ARG_ACCEPTED}"))
+            message(FATAL_ERROR "${ARG_COMMAND} remarks:\n${output}")
+        endif()
+    endforeach()
+endfunction()
