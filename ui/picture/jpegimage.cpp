@@ -52,6 +52,7 @@ public:
         info_.err = jpeg_std_error(&errors_.base);
         errors_.base.error_exit = jumpBack;
         errors_.base.output_message = discardMessage;
+        // Creation fails only before libjpeg has allocated anything, so the destructor it skips has nothing to free.
         run([](j_decompress_ptr info, void*) { jpeg_create_decompress(info); }, nullptr);
     }
     ~Decompressor() { jpeg_destroy_decompress(&info_); }
