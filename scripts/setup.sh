@@ -13,7 +13,7 @@ packages=(
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
     # artwork scripts
-    librsvg2-bin libjpeg-turbo-progs
+    librsvg2-bin libjpeg-turbo-progs python3
     # Windows resources, desktop metadata and packaging checks
     binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file
 )
