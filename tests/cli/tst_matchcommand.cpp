@@ -103,6 +103,8 @@ private slots:
     void answersEachBatchLine_data();
     void answersEachBatchLine();
     void batchKeepsOrderAcrossManyLines();
+    void reportsAnOutputFailure_data();
+    void reportsAnOutputFailure();
 };
 
 // Catches: a wrong verdict, names printed lower-cased or untrimmed, decomposed text not normalised,
@@ -407,6 +409,31 @@ void TestMatchCommand::batchKeepsOrderAcrossManyLines()
     QCOMPARE(outcome.exitCode, 0);
     QCOMPARE(outcome.out.count('\n'), answers.count('\n'));
     QCOMPARE(outcome.out, answers);
+}
+
+// Catches: an answer lost to a full disk while the command still exits 0.
+void TestMatchCommand::reportsAnOutputFailure_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+
+    QTest::newRow("verdict") << QStringList{"John", "Mary"} << QByteArray();
+    QTest::newRow("explanation") << QStringList{"--explain", "John", "Mary"} << QByteArray();
+    QTest::newRow("batch") << QStringList{"--batch"} << QByteArray("John\tMary\n");
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray();
+}
+
+void TestMatchCommand::reportsAnOutputFailure()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+
+    QProcess process;
+    process.setStandardOutputFile(u"/dev/full"_s);
+    process.start(MatchCommand, arguments);
+    const Outcome outcome = finish(process, input);
+    QCOMPARE(outcome.exitCode, 1);
+    QCOMPARE(outcome.err, QByteArray("varnel-match: cannot write standard output: No space left on device\n"));
 }
 
 QTEST_APPLESS_MAIN(TestMatchCommand)
