@@ -38,4 +38,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNEL_HOME_PAGE_ADDRESS})
 # dpkg-shlibdeps names the Qt 6, libjpeg and C++ runtime packages the binaries are linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt loads the SVG icon engine as a plugin, which dpkg-shlibdeps cannot see; without it the window icon
+# falls back to the fixed PNG sizes.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
 include(CPack)
