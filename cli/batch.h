@@ -27,19 +27,19 @@ public:
 
     explicit LineSplitter(std::size_t maxLineBytes = BatchMaxLineBytes) : maxLineBytes_(maxLineBytes)
     {
-        pending_.reserve(maxLineBytes + 1);
+        pending_.reserve(maxLineBytes);
     }
 
     /// Calls onLine(Line) for every line that the chunk completes, in order.
     template <typename OnLine> void feed(std::string_view chunk, OnLine&& onLine)
     {
         for (auto end = chunk.find('\n'); end != chunk.npos; end = chunk.find('\n')) {
-            const std::string_view rest = chunk.substr(0, end);
+            const std::string_view lineBytes = chunk.substr(0, end);
             chunk.remove_prefix(end + 1);
             if (pending_.empty() && !tooLong_) {
-                onLine(rest.size() > maxLineBytes_ ? Line{{}, true} : Line{withoutReturn(rest), false});
+                onLine(lineBytes.size() > maxLineBytes_ ? Line{{}, true} : Line{withoutReturn(lineBytes), false});
             } else {
-                keep(rest);
+                keep(lineBytes);
                 passPending(onLine);
             }
         }
