@@ -28,7 +28,7 @@ CheckedName CheckName(std::string_view utf8)
 std::string RefusalText(Person person, NameFault fault)
 {
     const std::string whose = person == Person::Guy ? "the guy's name" : "the lady's name";
-    const std::string quotedMessage = ": \"" + std::string(RefusalMessage) + '"';
+    const std::string quotedMessage = ": \"" + std::string(InvalidNameMessage) + '"';
     switch (fault) {
     case NameFault::None:
         return {};

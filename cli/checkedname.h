@@ -7,9 +7,6 @@
 
 namespace varnel::cli {
 
-/// The message a name field shows for a refused name.
-inline constexpr std::string_view RefusalMessage = "Enter a valid name? The name may contain invalid characters.";
-
 enum class Person
 {
     Guy,

@@ -13,6 +13,9 @@ namespace varnel {
 /// The most characters a name field holds.
 inline constexpr std::size_t NameMaxLength = 199;
 
+/// What the user is told about an empty or refused name.
+inline constexpr std::string_view InvalidNameMessage = "Enter a valid name? The name may contain invalid characters.";
+
 /// The text without its leading and trailing blanks (U+0000 to U+0020). U+00A0 is not blank.
 std::u32string TrimName(std::u32string_view text);
 

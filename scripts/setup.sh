@@ -8,6 +8,8 @@ packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libjpeg62-turbo-dev
+    # Qt's SVG plugins, which draw the scalable window icon
+    libqt6svg6
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
     # end-to-end tests and screenshots under a virtual display

@@ -61,11 +61,16 @@ void TForm2::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-// QDialog closes on Escape; this dialog does not.
+// QDialog closes on Escape; this dialog does not. The Close button's letter works without Alt too,
+// since no control of the dialog takes text.
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->modifiers() == Qt::NoModifier && IsAccessLetter(ui->Button1->text(), event->text())) {
+        ui->Button1->click();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include "ui/about.h"
 #include "ui/fonts.h"
 #include "ui/main.h"
+#include "varnel/product.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -11,6 +12,13 @@ varnel::VarnelApplication* Application = nullptr;
 
 namespace varnel {
 namespace {
+
+// QApplication keeps references to both for its whole life, so they must outlive it.
+int& argumentCount()
+{
+    static int count = 1;
+    return count;
+}
 
 char** programArguments(char* programName)
 {
@@ -65,10 +73,11 @@ QString ExceptionBoxText(const QString& message)
     return message;
 }
 
-VarnelApplication::VarnelApplication(char* programName) : QApplication(argc_, programArguments(programName))
+VarnelApplication::VarnelApplication(char* programName) : QApplication(argumentCount(), programArguments(programName))
 {
     Application = this;
     setApplicationName(Title());
+    setDesktopFileName(QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size())));
     setWindowIcon(applicationIcon());
     RegisterTahomaIfMissing();
 }

@@ -79,7 +79,6 @@ public:
 private:
     void CreateForms();
 
-    int argc_ = 1; // QApplication keeps a reference to it for its whole life
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_; // declared last: destroyed first, as the later created window
     MessageBoxHandler messageBoxHandler_;

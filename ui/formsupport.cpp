@@ -135,12 +135,21 @@ void ApplyFormProperties(QWidget* form)
     for (QWidget* widget : widgets) {
         applyFont(widget);
         applyColours(widget);
+        if (widget->property("autoSize").toBool())
+            widget->adjustSize();
     }
     for (QWidget* widget : widgets) {
         const QVariant designSize = widget->property("designSize");
         if (designSize.isValid())
             new AnchorKeeper(widget, designSize.toSize());
     }
+}
+
+bool IsAccessLetter(const QString& caption, const QString& typed)
+{
+    const qsizetype ampersand = caption.indexOf(QLatin1Char('&'));
+    return ampersand >= 0 && ampersand + 1 < caption.size() && typed.size() == 1 &&
+           caption.mid(ampersand + 1, 1).compare(typed, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace varnel

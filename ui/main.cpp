@@ -28,11 +28,6 @@ constexpr int ShownInterval = 2000;
 constexpr int HiddenInterval = 600;
 constexpr QSize ClientSize(736, 561);
 
-QString invalidNameMessage()
-{
-    return TForm1::tr("Enter a valid name? The name may contain invalid characters.");
-}
-
 QString boxHeading()
 {
     return QStringLiteral("Quintavel");
@@ -41,13 +36,6 @@ QString boxHeading()
 QString textOf(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The letter after "&" in a caption, or nothing.
-QString accessLetterOf(const QString& caption)
-{
-    const qsizetype ampersand = caption.indexOf(QLatin1Char('&'));
-    return ampersand >= 0 && ampersand + 1 < caption.size() ? caption.mid(ampersand + 1, 1) : QString();
 }
 
 } // namespace
@@ -203,7 +191,7 @@ bool TForm1::continueWithName(QComboBox& field, std::u32string& storedName)
     if (prepared.name)
         storedName = *prepared.name;
     if (!prepared.accepted) {
-        Application->MessageBox(invalidNameMessage(), boxHeading(), BoxButtons::Ok, BoxIcon::Warning);
+        Application->MessageBox(textOf(InvalidNameMessage), boxHeading(), BoxButtons::Ok, BoxIcon::Warning);
         return false;
     }
     if (FindSameName(field, storedName) < 0)
@@ -257,7 +245,7 @@ bool TForm1::pressButtonForAccessLetter(const QString& letter)
     if (!sheet || letter.isEmpty() || !qobject_cast<QPushButton*>(focusWidget()))
         return false;
     for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
-        if (accessLetterOf(button->text()).compare(letter, Qt::CaseInsensitive) == 0) {
+        if (IsAccessLetter(button->text(), letter)) {
             button->click();
             return true;
         }

@@ -34,6 +34,11 @@ void SetUpNameField(QComboBox& field)
 {
     field.setEditable(true);
     field.setInsertPolicy(QComboBox::NoInsert);
+    // An editable QComboBox replaces the typed text by a list entry that differs only in case, on Enter
+    // unless duplicates are allowed, and whenever editing finishes. The field keeps what the user typed;
+    // the list never holds the same name twice anyway.
+    field.setDuplicatesEnabled(true);
+    QObject::disconnect(field.lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
     field.lineEdit()->setMaxLength(static_cast<int>(NameMaxLength));
     field.setValidator(new WholeCharactersValidator(&field));
 }
