@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset release >/dev/null
-cmake --build --preset release
-echo "The game window is not built yet. Meanwhile: build/release/cli/varnel-match GUY LADY"
+cmake --build --preset release --target varnel
+exec build/release/app/varnel

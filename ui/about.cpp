@@ -19,9 +19,9 @@ TForm2::TForm2(QWidget* parent)
       ui(std::make_unique<Ui::TForm2>())
 {
     ui->setupUi(this);
+    ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
     setFixedSize(size());
-    ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
     loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
     connect(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });

@@ -1,5 +1,7 @@
 #include "ui/formsupport.h"
 
+#include "ui/fonts.h"
+
 #include <QEvent>
 #include <QPalette>
 #include <QPointer>
@@ -105,7 +107,7 @@ void applyFont(QWidget* widget)
         return;
     QFont font = widget->font();
     font.setPixelSize(height.toInt());
-    widget->setFont(font);
+    widget->setFont(WithRealBoldFace(font));
 }
 
 void applyColours(QWidget* widget)

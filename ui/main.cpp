@@ -43,12 +43,12 @@ QString textOf(std::string_view text)
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
     ui->setupUi(this);
+    ui->Label10->setText(HostNameOf(HomePageAddress));
     ApplyFormProperties(this);
     resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     SetUpNameField(*ui->ComboBox1);
     SetUpNameField(*ui->ComboBox2);
-    ui->Label10->setText(HostNameOf(HomePageAddress));
     loadPictures();
     VerdictPictures = {ui->Image7, ui->Image6, ui->Image5, ui->Image4, ui->Image3, ui->Image1};
     Timer1.setInterval(ShownInterval);

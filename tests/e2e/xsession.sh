@@ -1,0 +1,95 @@
+# Shared by the end-to-end test and the screenshot script (sourced, not run): a virtual X display with a
+# window manager, the game started on it, and ways to see which page it shows.
+
+# start_display: starts Xvfb on a free display and openbox on it; sets DISPLAY.
+start_display() {
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    xvfb_pid=$!
+    read -r -t 10 display_number <"$fifo"
+    rm -f "$fifo"
+    export DISPLAY=":$display_number"
+    openbox >/dev/null 2>&1 &
+    openbox_pid=$!
+    # openbox is ready once it owns the window manager selection.
+    for _ in $(seq 50); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    echo "openbox did not start" >&2
+    return 1
+}
+
+stop_display() {
+    kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    wait "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+}
+
+# start_game BINARY: starts the game, waits for its window and gives it the focus; sets game_pid and window.
+start_game() {
+    "$1" >/dev/null 2>&1 &
+    game_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    for _ in $(seq 50); do
+        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
+        sleep 0.1
+    done
+    echo "the game window did not get the focus" >&2
+    return 1
+}
+
+# has_colour COLOUR GEOMETRY: true when the game window shows the colour (within a small tolerance)
+# somewhere in the area WxH+X+Y of its client area.
+has_colour() {
+    local share
+    share=$(import -window "$window" png:- 2>/dev/null |
+        convert png:- -crop "$2" +repage -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
+            -format '%[fx:mean]' info:)
+    awk -v share="$share" 'BEGIN { exit !(share > 0) }'
+}
+
+# shown_page: which page the window shows, told by colours that only that page has.
+shown_page() {
+    if has_colour '#ff007d' 736x400+0+150; then echo "Step 2"
+    elif has_colour '#ff0000' 736x80+0+235; then echo "Result"
+    elif has_colour '#ff0000' 736x90+0+110; then echo "Step 1"
+    elif has_colour '#0000ff' 400x60+0+520; then echo "Welcome"
+    else echo "unknown"
+    fi
+}
+
+# wait_for_page NAME: waits up to five seconds for the page.
+wait_for_page() {
+    for _ in $(seq 50); do
+        [ "$(shown_page)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    echo "expected the page $1, the window shows: $(shown_page)" >&2
+    return 1
+}
+
+# box_window: the id of a message box headed "Quintavel", if one is open.
+box_window() {
+    xdotool search --onlyvisible --name '^Quintavel$' 2>/dev/null | head -n 1
+}
+
+wait_for_box() {
+    for _ in $(seq 50); do
+        [ -n "$(box_window)" ] && return 0
+        sleep 0.1
+    done
+    echo "no message box appeared" >&2
+    return 1
+}
+
+wait_for_no_box() {
+    for _ in $(seq 50); do
+        [ -z "$(box_window)" ] && return 0
+        sleep 0.1
+    done
+    echo "the message box did not close" >&2
+    return 1
+}
