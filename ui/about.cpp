@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <QScreen>
+#include <QWindow>
 
 TForm2* Form2 = nullptr;
 
@@ -44,6 +45,10 @@ QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, c
 
 void TForm2::showEvent(QShowEvent* event)
 {
+    // The dialog belongs to the application, not to the main window, but the window manager must still
+    // keep it above the main window while it is modal.
+    if (Form1 && windowHandle())
+        windowHandle()->setTransientParent(Form1->windowHandle());
     if (!placed_ && Form1) {
         const QSize frameMargins = frameGeometry().size() - size();
         const QRect desktop = Form1->screen()->availableVirtualGeometry();

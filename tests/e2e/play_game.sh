@@ -5,7 +5,15 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/xsession.sh"
-trap stop_display EXIT
+report() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
+        echo "--- the game printed:" >&2
+        cat "$game_log" >&2
+    fi
+    stop_display
+}
+trap report EXIT
 
 start_display
 start_game "$game"

@@ -23,13 +23,16 @@ start_display() {
 }
 
 stop_display() {
+    [ -n "${game_log:-}" ] && rm -f "$game_log"
     kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
     wait "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
 }
 
 # start_game BINARY: starts the game, waits for its window and gives it the focus; sets game_pid and window.
+# What the game prints goes to $game_log.
 start_game() {
-    "$1" >/dev/null 2>&1 &
+    game_log=$(mktemp)
+    "$1" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
     xdotool windowactivate --sync "$window" 2>/dev/null
