@@ -14,6 +14,8 @@ packages=(
     fonts-wine fonts-dejavu-core
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # start-up benchmark: window events and pixels read from Python
+    python3-xlib
     # artwork scripts
     librsvg2-bin libjpeg-turbo-progs python3
     # Windows resources, desktop metadata and packaging checks
