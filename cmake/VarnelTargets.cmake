@@ -55,3 +55,15 @@ function(varnel_add_fuzzer name)
     add_test(NAME ${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=4096 -print_final_stats=0)
     set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# varnel_add_resources(NAME PREFIX /prefix FILES files... [SOURCES files...])
+# A static library Varnel::NAME whose only content is Qt resources at :/prefix/<file>; SOURCES lists the
+# files that made them, for the IDE. The archive holds no code: qt_add_resources puts the files in an object
+# library that is linked straight into every program using the library, so their registration is never dropped.
+function(varnel_add_resources name)
+    cmake_parse_arguments(ARG "" "PREFIX" "FILES;SOURCES" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    add_library(Varnel::${name} ALIAS ${name})
+    set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
+    qt_add_resources(${name} "${name}" PREFIX "${ARG_PREFIX}" FILES ${ARG_FILES})
+endfunction()

@@ -14,19 +14,12 @@ shoot() {
     echo "docs/$2.png"
 }
 
-# The Welcome page's title blinks: wait until it shows.
-wait_for_title() {
-    for _ in $(seq 50); do
-        has_colour '#ff0000' 736x90+0+330 && return 0
-        sleep 0.1
-    done
-}
 
 mkdir -p docs
 start_display
 start_game build/release/app/varnel
 wait_for_page "Welcome"
-wait_for_title
+wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
 shoot "$window" welcome
 
 xdotool key Return

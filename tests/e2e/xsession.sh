@@ -13,13 +13,11 @@ start_display() {
     export DISPLAY=":$display_number"
     openbox >/dev/null 2>&1 &
     openbox_pid=$!
-    # openbox is ready once it owns the window manager selection.
-    for _ in $(seq 50); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-        sleep 0.1
-    done
-    echo "openbox did not start" >&2
-    return 1
+    wait_until "openbox runs" window_manager_runs
+}
+
+window_manager_runs() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
 stop_display() {
@@ -36,12 +34,11 @@ start_game() {
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
     xdotool windowactivate --sync "$window" 2>/dev/null
-    for _ in $(seq 50); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
-        sleep 0.1
-    done
-    echo "the game window did not get the focus" >&2
-    return 1
+    wait_until "the game window has the focus" game_is_active
+}
+
+game_is_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
 }
 
 # has_colour COLOUR GEOMETRY: true when the game window shows the colour (within a small tolerance)
@@ -64,14 +61,21 @@ shown_page() {
     fi
 }
 
-# wait_for_page NAME: waits up to five seconds for the page.
-wait_for_page() {
+# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second, for five seconds at most,
+# until it succeeds.
+wait_until() {
+    local description=$1
+    shift
     for _ in $(seq 50); do
-        [ "$(shown_page)" = "$1" ] && return 0
+        "$@" && return 0
         sleep 0.1
     done
-    echo "expected the page $1, the window shows: $(shown_page)" >&2
+    echo "timed out waiting until $description" >&2
     return 1
+}
+
+page_is() {
+    [ "$(shown_page)" = "$1" ]
 }
 
 # box_window: the id of a message box headed "Quintavel", if one is open.
@@ -79,20 +83,18 @@ box_window() {
     xdotool search --onlyvisible --name '^Quintavel$' 2>/dev/null | head -n 1
 }
 
+box_is_open() {
+    [ -n "$(box_window)" ]
+}
+
+wait_for_page() {
+    wait_until "the window shows the page $1" page_is "$1"
+}
+
 wait_for_box() {
-    for _ in $(seq 50); do
-        [ -n "$(box_window)" ] && return 0
-        sleep 0.1
-    done
-    echo "no message box appeared" >&2
-    return 1
+    wait_until "a message box appears" box_is_open
 }
 
 wait_for_no_box() {
-    for _ in $(seq 50); do
-        [ -z "$(box_window)" ] && return 0
-        sleep 0.1
-    done
-    echo "the message box did not close" >&2
-    return 1
+    wait_until "the message box closes" eval '! box_is_open'
 }
