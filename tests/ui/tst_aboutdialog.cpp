@@ -17,6 +17,7 @@
 using namespace varnel;
 using namespace Qt::StringLiterals;
 using varnel::testing::BoxRecorder;
+using varnel::testing::ProgramWindows;
 
 namespace {
 
@@ -55,28 +56,20 @@ private slots:
     void portraitIsDecodedOnFirstShowingOnly();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> about_;
+    std::unique_ptr<ProgramWindows> windows_;
     std::unique_ptr<BoxRecorder> boxes_;
 };
 
 void TestAboutDialog::init()
 {
     boxes_ = std::make_unique<BoxRecorder>();
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    about_ = std::make_unique<TForm2>();
-    Form2 = about_.get();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    windows_ = std::make_unique<ProgramWindows>();
+    QVERIFY(windows_->showMainWindow());
 }
 
 void TestAboutDialog::cleanup()
 {
-    about_.reset();
-    Form2 = nullptr;
-    form_.reset();
-    Form1 = nullptr;
+    windows_.reset();
     boxes_.reset();
 }
 
@@ -121,11 +114,11 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
     QFETCH(int, result);
 
     bool stayedOpenOnEscape = false;
-    whileShown(about_.get(), [&] {
+    whileShown(Form2, [&] {
         QWidget* focus = QApplication::focusWidget();
-        QCOMPARE(focus, about_->findChild<QPushButton*>(u"Button1"_s));
+        QCOMPARE(focus, Form2->findChild<QPushButton*>(u"Button1"_s));
         QTest::keyClick(focus, Qt::Key_Escape);
-        stayedOpenOnEscape = about_->isVisible();
+        stayedOpenOnEscape = Form2->isVisible();
         if (how == u"enter"_s)
             QTest::keyClick(focus, Qt::Key_Return);
         else if (how == u"space"_s)
@@ -135,34 +128,34 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
         else if (how == u"c"_s)
             QTest::keyClick(focus, Qt::Key_C);
         else
-            about_->close();
-        QTRY_VERIFY(!about_->isVisible()); // the access letter clicks through animateClick, 100 ms later
+            Form2->close();
+        QTRY_VERIFY(!Form2->isVisible()); // the access letter clicks through animateClick, 100 ms later
     });
-    form_->About1Click(nullptr);
+    Form1->About1Click(nullptr);
     QVERIFY(stayedOpenOnEscape);
-    QVERIFY(!about_->isVisible());
-    QCOMPARE(about_->result(), result);
-    QVERIFY(form_->isVisible());
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form2->result(), result);
+    QVERIFY(Form1->isVisible());
 }
 
 // Catches: Qt re-centring the dialog on every showing.
 void TestAboutDialog::reappearsWhereTheUserLeftIt()
 {
     QPoint firstPlace;
-    whileShown(about_.get(), [&] {
-        firstPlace = about_->pos();
-        about_->move(firstPlace + QPoint(37, 23));
-        about_->accept();
+    whileShown(Form2, [&] {
+        firstPlace = Form2->pos();
+        Form2->move(firstPlace + QPoint(37, 23));
+        Form2->accept();
     });
-    form_->About1Click(nullptr);
+    Form1->About1Click(nullptr);
 
-    form_->move(form_->pos() + QPoint(50, 50));
+    Form1->move(Form1->pos() + QPoint(50, 50));
     QPoint secondPlace;
-    whileShown(about_.get(), [&] {
-        secondPlace = about_->pos();
-        about_->accept();
+    whileShown(Form2, [&] {
+        secondPlace = Form2->pos();
+        Form2->accept();
     });
-    form_->About1Click(nullptr);
+    Form1->About1Click(nullptr);
     QCOMPARE(secondPlace, firstPlace + QPoint(37, 23));
 }
 
@@ -171,15 +164,15 @@ void TestAboutDialog::blogLinkOpensOnceAndLeavesTheDialogOpen()
 {
     QList<QUrl> opened;
     SetWebPageOpener([&](const QUrl& url) { opened << url; });
-    auto* link = about_->findChild<QLabel*>(u"Label4"_s);
+    auto* link = Form2->findChild<QLabel*>(u"Label4"_s);
     QCOMPARE(link->text(), u"Visit %1"_s.arg(HostNameOf(BlogAddress)));
     bool stillOpen = false;
-    whileShown(about_.get(), [&] {
+    whileShown(Form2, [&] {
         QTest::mouseClick(link, Qt::LeftButton);
-        stillOpen = about_->isVisible();
-        about_->accept();
+        stillOpen = Form2->isVisible();
+        Form2->accept();
     });
-    form_->About1Click(nullptr);
+    Form1->About1Click(nullptr);
     QVERIFY(stillOpen);
     QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromUtf8(BlogAddress))});
 }
@@ -187,14 +180,14 @@ void TestAboutDialog::blogLinkOpensOnceAndLeavesTheDialogOpen()
 // Catches: the large progressive portrait decoded at start-up, or again on every showing.
 void TestAboutDialog::portraitIsDecodedOnFirstShowingOnly()
 {
-    auto* portrait = about_->findChild<PictureBox*>(u"Image2"_s);
+    auto* portrait = Form2->findChild<PictureBox*>(u"Image2"_s);
     QCOMPARE(portrait->picture()->decodeCount(), 0);
     for (int showing = 0; showing < 2; ++showing) {
-        whileShown(about_.get(), [&] {
+        whileShown(Form2, [&] {
             QTRY_COMPARE(portrait->picture()->decodeCount(), 1);
-            about_->accept();
+            Form2->accept();
         });
-        form_->About1Click(nullptr);
+        Form1->About1Click(nullptr);
     }
     QCOMPARE(portrait->picture()->decodeCount(), 1);
     QCOMPARE(portrait->pictureRect(), QRect(0, 0, 173, 159));

@@ -19,6 +19,7 @@
 using namespace varnel;
 using namespace Qt::StringLiterals;
 using varnel::testing::BoxRecorder;
+using varnel::testing::ProgramWindows;
 
 namespace {
 
@@ -146,32 +147,20 @@ private slots:
     void everyControlHasAnAccessibleName();
 
 private:
-    std::unique_ptr<TForm1> form_;
-    std::unique_ptr<TForm2> about_;
+    std::unique_ptr<ProgramWindows> windows_;
     std::unique_ptr<BoxRecorder> boxes_;
-    QList<QUrl> opened_;
 };
 
 void TestMainWindow::init()
 {
     boxes_ = std::make_unique<BoxRecorder>();
-    opened_.clear();
-    SetWebPageOpener([this](const QUrl& url) { opened_ << url; });
-    form_ = std::make_unique<TForm1>();
-    Form1 = form_.get();
-    about_ = std::make_unique<TForm2>();
-    Form2 = about_.get();
-    form_->show();
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    windows_ = std::make_unique<ProgramWindows>();
+    QVERIFY(windows_->showMainWindow());
 }
 
 void TestMainWindow::cleanup()
 {
-    about_.reset();
-    Form2 = nullptr;
-    form_.reset();
-    Form1 = nullptr;
+    windows_.reset();
     boxes_.reset();
 }
 
@@ -574,17 +563,17 @@ void TestMainWindow::blinkTogglesTitleAndPictureTogether()
     auto* title = control<QLabel>("Label1");
     auto* picture = control<PictureBox>("Image2");
     QVERIFY(!title->isHidden() && !picture->isHidden());
-    QCOMPARE(form_->Timer1.interval(), 2000);
-    QVERIFY(form_->Timer1.isActive());
+    QCOMPARE(Form1->Timer1.interval(), 2000);
+    QVERIFY(Form1->Timer1.isActive());
 
     for (int tick = 1; tick <= 4; ++tick) {
         if (tick == 3)
             press("Button1"); // the blink goes on while another page is shown
-        form_->Timer1Timer(&form_->Timer1);
+        Form1->Timer1Timer(&Form1->Timer1);
         const bool hidden = tick % 2 == 1;
         QCOMPARE(title->isHidden(), hidden);
         QCOMPARE(picture->isHidden(), hidden);
-        QCOMPARE(form_->Timer1.interval(), hidden ? 600 : 2000);
+        QCOMPARE(Form1->Timer1.interval(), hidden ? 600 : 2000);
         QVERIFY(!control("Label2")->isHidden());
         QVERIFY(!control("Label10")->isHidden());
     }
@@ -593,20 +582,20 @@ void TestMainWindow::blinkTogglesTitleAndPictureTogether()
 // Catches: Begin or Continue cutting a hidden phase short or restarting a shown phase.
 void TestMainWindow::acceptedContinueLengthensAHiddenPhase()
 {
-    form_->Timer1Timer(&form_->Timer1);
-    QCOMPARE(form_->Timer1.interval(), 600);
+    Form1->Timer1Timer(&Form1->Timer1);
+    QCOMPARE(Form1->Timer1.interval(), 600);
     press("Button1");
-    QCOMPARE(form_->Timer1.interval(), 2000);
+    QCOMPARE(Form1->Timer1.interval(), 2000);
     QVERIFY(control("Label1")->isHidden());
-    form_->Timer1Timer(&form_->Timer1);
+    Form1->Timer1Timer(&Form1->Timer1);
     QVERIFY(!control("Label1")->isHidden());
-    QCOMPARE(form_->Timer1.interval(), 2000);
+    QCOMPARE(Form1->Timer1.interval(), 2000);
 
     // In the shown phase the interval is already 2000: the countdown must go on undisturbed.
-    const int remaining = form_->Timer1.remainingTime();
+    const int remaining = Form1->Timer1.remainingTime();
     QTest::qWait(20);
     enterName(1, u"Bob"_s);
-    QVERIFY(form_->Timer1.remainingTime() < remaining);
+    QVERIFY(Form1->Timer1.remainingTime() < remaining);
 }
 
 // Catches: the timer not running on its own (only the direct calls above would work).
@@ -636,7 +625,7 @@ void TestMainWindow::resizingKeepsAnchoredControlsInPlace()
     const QRect image2 = control("Image2")->geometry();
     const QRect link = control("Label10")->geometry();
 
-    form_->resize(form_->size() + QSize(200, 100));
+    Form1->resize(Form1->size() + QSize(200, 100));
     QTRY_COMPARE(sheet->size(), sheetBefore + QSize(200, 100));
 
     QCOMPARE(control("Button6")->geometry(), button6.translated(200, 100));
@@ -670,13 +659,13 @@ void TestMainWindow::exitAsksAndNoChangesNothing()
     const QString verdict = control<QLabel>("Label9")->text();
 
     boxes_->answers = {BoxAnswer::No};
-    form_->Exit1Click(nullptr);
+    Form1->Exit1Click(nullptr);
     QCOMPARE(boxes_->shown.size(), 1u);
     QCOMPARE(boxes_->shown[0].text, u"Are you sure you want to exit?"_s);
     QCOMPARE(boxes_->shown[0].heading, u"Quintavel"_s);
     QCOMPARE(boxes_->shown[0].buttons, BoxButtons::YesNo);
     QCOMPARE(boxes_->shown[0].icon, BoxIcon::Question);
-    QVERIFY(form_->isVisible());
+    QVERIFY(Form1->isVisible());
     QCOMPARE(shownPage(), page);
     QCOMPARE((QStringList{field(1)->currentText(), field(2)->currentText()}), fields);
     QCOMPARE(entries(field(1)), QStringList{"Bob"});
@@ -688,24 +677,26 @@ void TestMainWindow::exitAnsweredYesClosesTheWindow()
 {
     playTo(u"Step 2"_s);
     boxes_->answers = {BoxAnswer::Yes};
-    form_->Exit1Click(nullptr);
-    QVERIFY(!form_->isVisible());
+    Form1->Exit1Click(nullptr);
+    QVERIFY(!Form1->isVisible());
 }
 
 // Catches: a link opening the wrong page, twice, or showing something when the browser fails.
 void TestMainWindow::linksOpenTheirPagesOncePerClick()
 {
+    QList<QUrl> opened;
+    SetWebPageOpener([&opened](const QUrl& url) { opened << url; });
     auto* link = control<QLabel>("Label10");
     QCOMPARE(link->text(), HostNameOf(HomePageAddress));
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
-    form_->findChild<QAction*>(u"Contents1"_s)->trigger();
-    QCOMPARE(opened_, (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
-                                   QUrl(QString::fromUtf8(HelpPageAddress))}));
+    Form1->findChild<QAction*>(u"Contents1"_s)->trigger();
+    QCOMPARE(opened, (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
+                                  QUrl(QString::fromUtf8(HelpPageAddress))}));
 
     SetWebPageOpener([](const QUrl&) { throw std::runtime_error("no browser"); });
     QTest::mouseClick(link, Qt::LeftButton);
-    form_->Contents1Click(nullptr);
+    Form1->Contents1Click(nullptr);
     QVERIFY(boxes_->shown.empty());
     QCOMPARE(shownPage(), u"Welcome"_s);
 }
@@ -713,7 +704,7 @@ void TestMainWindow::linksOpenTheirPagesOncePerClick()
 // Catches: a control a screen reader would announce without a name.
 void TestMainWindow::everyControlHasAnAccessibleName()
 {
-    for (QWidget* widget : form_->findChildren<QWidget*>()) {
+    for (QWidget* widget : Form1->findChildren<QWidget*>()) {
         const bool named = !widget->accessibleName().isEmpty();
         if (auto* button = qobject_cast<QPushButton*>(widget))
             QVERIFY2(named || !button->text().isEmpty(), qPrintable(button->objectName()));

@@ -3,11 +3,14 @@
 // Shared by the window tests: a main that runs the tests inside the program's own application object, and a
 // recorder that answers message boxes instead of showing them.
 
+#include "ui/about.h"
 #include "ui/application.h"
+#include "ui/main.h"
 
 #include <QTest>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace varnel::testing {
@@ -33,6 +36,40 @@ public:
 
     std::vector<MessageBoxRequest> shown;
     std::deque<BoxAnswer> answers;
+};
+
+/// Both windows, created in the order start-up creates them and known as Form1 and Form2 while they live.
+class ProgramWindows
+{
+public:
+    ProgramWindows() : main_(std::make_unique<TForm1>()), about_((Form1 = main_.get(), std::make_unique<TForm2>()))
+    {
+        Form2 = about_.get();
+    }
+    ~ProgramWindows()
+    {
+        about_.reset();
+        Form2 = nullptr;
+        main_.reset();
+        Form1 = nullptr;
+    }
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    /// Shows the main window and waits until it is the active window.
+    [[nodiscard]] bool showMainWindow()
+    {
+        main_->show();
+        QApplication::setActiveWindow(main_.get());
+        return QTest::qWaitForWindowActive(main_.get());
+    }
+
+    TForm1& main() { return *main_; }
+    TForm2& about() { return *about_; }
+
+private:
+    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<TForm2> about_;
 };
 
 } // namespace varnel::testing
