@@ -42,8 +42,11 @@ public:
 class ProgramWindows
 {
 public:
-    ProgramWindows() : main_(std::make_unique<TForm1>()), about_((Form1 = main_.get(), std::make_unique<TForm2>()))
+    ProgramWindows()
     {
+        main_ = std::make_unique<TForm1>();
+        Form1 = main_.get();
+        about_ = std::make_unique<TForm2>();
         Form2 = about_.get();
     }
     ~ProgramWindows()
