@@ -16,7 +16,8 @@ report() {
 trap report EXIT
 
 start_display
-start_game "$game"
+# Arguments must have no effect; Qt would otherwise take these two.
+start_game "$game" -platform offscreen -reverse
 wait_for_page "Welcome"
 
 xdotool key Return

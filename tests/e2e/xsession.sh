@@ -26,11 +26,11 @@ stop_display() {
     wait "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
 }
 
-# start_game BINARY: starts the game, waits for its window and gives it the focus; sets game_pid and window.
+# start_game BINARY [ARGUMENT...]: starts the game, waits for its window and gives it the focus; sets game_pid and window.
 # What the game prints goes to $game_log.
 start_game() {
     game_log=$(mktemp)
-    "$1" >"$game_log" 2>&1 &
+    "$@" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
     xdotool windowactivate --sync "$window" 2>/dev/null

@@ -96,7 +96,8 @@ void TestAboutDialog::firstPlacementCentresOverTheMainWindowOnTheDesktop()
     QCOMPARE(CentredOver(mainWindow, dialog, QRect(0, 0, 1920, 1080)), expected);
 }
 
-// Catches: Escape closing the dialog (QDialog's default), or a way of closing it that does nothing.
+// Catches: Escape closing the dialog (QDialog's default), a way of closing it that does nothing, or the
+// dialog shown without blocking the main window.
 void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape_data()
 {
     QTest::addColumn<QString>("how");
@@ -115,6 +116,7 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
 
     bool stayedOpenOnEscape = false;
     whileShown(Form2, [&] {
+        QCOMPARE(QApplication::activeModalWidget(), Form2);
         QWidget* focus = QApplication::focusWidget();
         QCOMPARE(focus, Form2->findChild<QPushButton*>(u"Button1"_s));
         QTest::keyClick(focus, Qt::Key_Escape);

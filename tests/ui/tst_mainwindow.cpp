@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -142,7 +144,9 @@ private slots:
     void resizingKeepsAnchoredControlsInPlace();
     void exitAsksAndNoChangesNothing_data();
     void exitAsksAndNoChangesNothing();
+    void exitAnsweredYesClosesTheWindow_data();
     void exitAnsweredYesClosesTheWindow();
+    void accessLettersAreUniqueOnEachPageAndAgainstTheMenu();
     void linksOpenTheirPagesOncePerClick();
     void everyControlHasAnAccessibleName();
 
@@ -673,12 +677,45 @@ void TestMainWindow::exitAsksAndNoChangesNothing()
 }
 
 // Catches: Yes not closing the window.
+void TestMainWindow::exitAnsweredYesClosesTheWindow_data()
+{
+    exitAsksAndNoChangesNothing_data();
+}
+
 void TestMainWindow::exitAnsweredYesClosesTheWindow()
 {
-    playTo(u"Step 2"_s);
+    QFETCH(QString, page);
+    playTo(page);
     boxes_->answers = {BoxAnswer::Yes};
-    Form1->Exit1Click(nullptr);
+    Form1->findChild<QAction*>(u"Exit1"_s)->trigger();
+    QCOMPARE(boxes_->shown.size(), 1u);
     QVERIFY(!Form1->isVisible());
+}
+
+// Catches: a caption edited so that two controls share a letter (Alt+letter would then only move the
+// focus), or a menu item given a shortcut key.
+void TestMainWindow::accessLettersAreUniqueOnEachPageAndAgainstTheMenu()
+{
+    auto letterOf = [](const QString& caption) {
+        const qsizetype ampersand = caption.indexOf(u'&');
+        return ampersand < 0 ? QString() : caption.mid(ampersand + 1, 1).toLower();
+    };
+    QStringList menuLetters;
+    for (QMenu* menu : Form1->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        menuLetters << letterOf(menu->title());
+    QCOMPARE(menuLetters, (QStringList{"f", "h"}));
+    for (QAction* action : Form1->findChildren<QAction*>())
+        QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
+
+    auto* pages = control<QTabWidget>("PageControl1");
+    for (int i = 0; i < pages->count(); ++i) {
+        QStringList letters = menuLetters;
+        for (QPushButton* button : pages->widget(i)->findChildren<QPushButton*>()) {
+            const QString letter = letterOf(button->text());
+            QVERIFY2(letter.isEmpty() || !letters.contains(letter), qPrintable(button->objectName()));
+            letters << letter;
+        }
+    }
 }
 
 // Catches: a link opening the wrong page, twice, or showing something when the browser fails.
