@@ -74,6 +74,7 @@ class Launch:
     window: object
     map_ms: float
     paint_ms: float
+    processor_ms: float  # run time of all its threads when the paint was seen
 
 
 class Session:
@@ -141,7 +142,8 @@ class Session:
         window = self.wait_for_map(process.pid, program.title, deadline)
         mapped = time.monotonic()
         painted = self.wait_for_paint(window, program, deadline)
-        return Launch(process, window, (mapped - started) * 1000, (painted - started) * 1000)
+        processor_ms = usage(process.pid).runtime_ns / 1e6
+        return Launch(process, window, (mapped - started) * 1000, (painted - started) * 1000, processor_ms)
 
     def wait_for_map(self, pid: int, title: str, deadline: float):
         """Watches every new top-level window for its MapNotify; the first mapped one of the process with the
@@ -231,8 +233,7 @@ def usage(pid: int) -> Usage:
 
 @dataclass
 class Round:
-    map_ms: float
-    paint_ms: float
+    launch: Launch
     peak_kib: int
 
 
@@ -241,7 +242,7 @@ def measure(session: Session, program: Program) -> Round:
     session.drain(SETTLE_SECONDS)
     peak = status_kib(launch.process.pid, "VmHWM")
     session.end(launch)
-    return Round(launch.map_ms, launch.paint_ms, peak)
+    return Round(launch, peak)
 
 
 def spread(values) -> str:
@@ -256,16 +257,18 @@ def report_rounds(programs, rounds):
     medians = {}
     for program in programs:
         results = rounds[program.name]
-        paint = [result.paint_ms for result in results]
+        paint = [result.launch.paint_ms for result in results]
+        processor = [result.launch.processor_ms for result in results]
         peak = [result.peak_kib / 1024 for result in results]
-        medians[program.name] = (statistics.median(paint), statistics.median(peak))
+        medians[program.name] = [statistics.median(values) for values in (paint, processor, peak)]
         print(f"  {program.name}")
-        print(f"    window mapped, ms      {spread([result.map_ms for result in results])}")
-        print(f"    window painted, ms     {spread(paint)}")
-        print(f"    peak memory, MiB       {spread(peak)}")
-    (game_ms, game_mib), (bare_ms, bare_mib) = medians[programs[0].name], medians[programs[1].name]
-    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game_ms / bare_ms:.2f} (goal at most 1.3), "
-          f"peak memory {game_mib / bare_mib:.2f} (goal at most 1.25)")
+        print(f"    window mapped, ms          {spread([result.launch.map_ms for result in results])}")
+        print(f"    window painted, ms         {spread(paint)}")
+        print(f"    processor time by then, ms {spread(processor)}")
+        print(f"    peak memory, MiB           {spread(peak)}")
+    game, bare = medians[programs[0].name], medians[programs[1].name]
+    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game[0] / bare[0]:.2f} (goal at most 1.3), "
+          f"processor time {game[1] / bare[1]:.2f}, peak memory {game[2] / bare[2]:.2f} (goal at most 1.25)")
 
 
 def report_idle(session: Session, program: Program, seconds: float):
