@@ -47,10 +47,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     ApplyFormProperties(this);
     resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    SetUpNameField(*ui->ComboBox1);
-    SetUpNameField(*ui->ComboBox2);
     loadPictures();
     VerdictPictures = {ui->Image7, ui->Image6, ui->Image5, ui->Image4, ui->Image3, ui->Image1};
+    // A default QTimer is coarse: its phases would run up to 5 % short or long.
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(ShownInterval);
     connectHandlers();
     Timer1.start();
@@ -184,18 +184,18 @@ void TForm1::Label10Click(QObject*)
 }
 
 // The field shows the trimmed text whatever the outcome; the stored name is kept as soon as there is one.
-bool TForm1::continueWithName(QComboBox& field, std::u32string& storedName)
+bool TForm1::continueWithName(NameField& field, std::u32string& storedName)
 {
-    const AcceptedName prepared = AcceptName(NameTextOf(field.currentText()));
-    field.setEditText(FieldTextOf(prepared.trimmed));
+    const AcceptedName prepared = AcceptName(field.nameText());
+    field.setNameText(prepared.trimmed);
     if (prepared.name)
         storedName = *prepared.name;
     if (!prepared.accepted) {
         Application->MessageBox(textOf(InvalidNameMessage), boxHeading(), BoxButtons::Ok, BoxIcon::Warning);
         return false;
     }
-    if (FindSameName(field, storedName) < 0)
-        AddSorted(field, field.currentText());
+    if (field.findSameName(storedName) < 0)
+        field.addSorted(field.currentText());
     return true;
 }
 

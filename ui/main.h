@@ -11,9 +11,9 @@ namespace Ui {
 class TForm1;
 }
 namespace varnel {
+class NameField;
 class PictureBox;
-}
-class QComboBox;
+} // namespace varnel
 class QPushButton;
 class QWidget;
 
@@ -49,7 +49,7 @@ private:
     void connectHandlers();
     void loadPictures();
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
-    bool continueWithName(QComboBox& field, std::u32string& storedName);
+    bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();
     QWidget* shownSheet() const;
     QWidget* firstControlOf(QWidget* sheet) const;

@@ -1,28 +1,38 @@
 #pragma once
 
-// The name fields: editable combo boxes whose drop-down lists hold the names accepted on their page.
-
-#include <QString>
+#include <QComboBox>
 
 #include <string>
 #include <string_view>
 
-class QComboBox;
-
 namespace varnel {
 
-/// Makes an editable combo box a name field: Enter never adds to the list, and the text holds at most
-/// NameMaxLength UTF-16 units without ever ending in half of a surrogate pair.
-void SetUpNameField(QComboBox& field);
+/// A name field: an editable combo box whose drop-down list holds the names accepted on its page.
+/// Its text is only ever what the user typed or picked from the list: nothing completes it, Enter never adds
+/// to the list, an Alt combination never becomes text, and it holds at most NameMaxLength characters as the
+/// name rules count them, never half of a surrogate pair.
+class NameField : public QComboBox
+{
+    Q_OBJECT
 
-/// Field text in the characters the name rules work on (NFC code points), and back.
-std::u32string NameTextOf(const QString& fieldText);
-QString FieldTextOf(std::u32string_view nameText);
+public:
+    explicit NameField(QWidget* parent = nullptr);
 
-/// Position of the first list entry that is the same name, or -1.
-int FindSameName(const QComboBox& field, std::u32string_view name);
+    /// The text in the characters the name rules work on (NFC code points), and back.
+    std::u32string nameText() const;
+    void setNameText(std::u32string_view text);
 
-/// Adds the text to the list at its alphabetical place by the user's locale, case not counting.
-void AddSorted(QComboBox& field, const QString& text);
+    /// Position of the first list entry that is the same name, or -1.
+    int findSameName(std::u32string_view name) const;
+
+    /// Adds the text to the list at its alphabetical place by the user's locale, case not counting.
+    void addSorted(const QString& text);
+
+    /// Opens the list on the entry that is the same name as the text, or on none.
+    void showPopup() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
 
 } // namespace varnel

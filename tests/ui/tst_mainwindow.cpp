@@ -6,6 +6,7 @@
 #include "ui/weblinks.h"
 #include "varnel/product.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,7 +130,13 @@ private slots:
     void historyIsSortedWithoutCaseAndHoldsEachNameOnce();
     void pickingAnEntryFromTheListContinues();
     void backKeepsEverythingAsTheUserLeftIt();
-    void nameFieldHoldsAtMost199Units();
+    void nameFieldHoldsAtMost199Characters_data();
+    void nameFieldHoldsAtMost199Characters();
+    void typedTextIsNeverCompleted();
+    void listOpensOnTheSameNameOrOnNone_data();
+    void listOpensOnTheSameNameOrOnNone();
+    void altCombinationsNeverBecomeText_data();
+    void altCombinationsNeverBecomeText();
 
     void resultShowsEachVerdictWithItsPicture_data();
     void resultShowsEachVerdictWithItsPicture();
@@ -449,21 +456,114 @@ void TestMainWindow::backKeepsEverythingAsTheUserLeftIt()
     QVERIFY(boxes_->shown.empty());
 }
 
-// Catches: a 200th character getting in, or a cut surrogate pair leaving half a character in the field.
-void TestMainWindow::nameFieldHoldsAtMost199Units()
+// Catches: a limit that counts UTF-16 units instead of the characters the name rules count (NFC code
+// points), that cuts the end instead of what was inserted, or that leaves half of a surrogate pair.
+void TestMainWindow::nameFieldHoldsAtMost199Characters_data()
 {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("after");
+
+    const QString emoji = u"\U0001F600"_s;
+    QTest::newRow("a 200th letter") << QString(199, u'x') << 199 << u"x"_s << QString(199, u'x');
+    QTest::newRow("150 emoji pasted whole") << QString() << 0 << emoji.repeated(150) << emoji.repeated(150);
+    QTest::newRow("200 emoji cut to 199") << QString() << 0 << emoji.repeated(200) << emoji.repeated(199);
+    QTest::newRow("emoji pasted at the start with room for one")
+        << QString(198, u'y') << 0 << emoji.repeated(2) << emoji + QString(198, u'y');
+    QTest::newRow("long paste cut where it was inserted")
+        << u"ab"_s << 1 << QString(300, u'z') << u"a"_s + QString(197, u'z') + u"b"_s;
+    QTest::newRow("combining accent composed into the last letter")
+        << QString(199, u'e') << 199 << u"\u0301"_s << QString(199, u'e') + u"\u0301"_s;
+}
+
+void TestMainWindow::nameFieldHoldsAtMost199Characters()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, inserted);
+    QFETCH(QString, after);
+
     playTo(u"Step 1"_s);
     QLineEdit* edit = field(1)->lineEdit();
-    edit->setFocus();
-    QTest::keyClicks(edit, QString(200, u'x'));
-    QCOMPARE(edit->text().size(), 199);
-    press("Button2");
-    QCOMPARE(shownPage(), u"Step 2"_s);
+    edit->setText(before);
+    edit->setCursorPosition(cursor);
+    edit->insert(inserted);
+    QCOMPARE(edit->text(), after);
+}
 
-    QLineEdit* ladyEdit = field(2)->lineEdit();
-    ladyEdit->clear();
-    ladyEdit->insert(QString(198, u'y') + u"\U0001F600"_s);
-    QCOMPARE(ladyEdit->text(), QString(198, u'y'));
+// Catches: typed text completed inline from the list, so that Enter continues with a name nobody typed.
+void TestMainWindow::typedTextIsNeverCompleted()
+{
+    playTo(u"Result"_s, u"john"_s, u"Ann"_s);
+    press("Button6");
+    press("Button1");
+    field(1)->clearEditText();
+    QTest::keyClicks(field(1)->lineEdit(), u"Jo"_s);
+    QCOMPARE(field(1)->currentText(), u"Jo"_s);
+    QTest::keyClick(field(1)->lineEdit(), Qt::Key_Return);
+    QCOMPARE(shownPage(), u"Step 2"_s);
+    QCOMPARE(control<QLabel>("Label5")->text(), u"Jo"_s);
+}
+
+// Catches: the list opening on an entry left over from an earlier pick, which Enter then puts in place of
+// the typed name.
+void TestMainWindow::listOpensOnTheSameNameOrOnNone_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("highlighted"); // empty: no entry
+
+    QTest::newRow("same name in capitals") << "JOHN"
+                                           << "john";
+    QTest::newRow("a name not in the list") << "Zed" << QString();
+}
+
+void TestMainWindow::listOpensOnTheSameNameOrOnNone()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, highlighted);
+
+    for (const QString& name : {u"bob"_s, u"john"_s}) {
+        playTo(u"Result"_s, name, u"Ann"_s);
+        press("Button6");
+    }
+    press("Button1");
+    QComboBox* box = field(1);
+    box->setCurrentIndex(box->findText(u"bob"_s));
+    box->setEditText(typed);
+    box->showPopup();
+    const QModelIndex current = box->view()->currentIndex();
+    QCOMPARE(current.isValid() ? current.data().toString() : QString(), highlighted);
+
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QCOMPARE(box->currentText(), highlighted.isEmpty() ? typed : highlighted);
+    box->hidePopup();
+}
+
+// Catches: Alt with a letter that no button or menu uses typing that letter into the name.
+void TestMainWindow::altCombinationsNeverBecomeText_data()
+{
+    QTest::addColumn<int>("key");
+
+    for (auto [name, key] : {std::pair{"Alt+X", Qt::Key_X},
+                             {"Alt+T", Qt::Key_T},
+                             {"Alt+Q", Qt::Key_Q},
+                             {"Alt+E", Qt::Key_E},
+                             {"Alt+1", Qt::Key_1}})
+        QTest::newRow(name) << int(key);
+}
+
+void TestMainWindow::altCombinationsNeverBecomeText()
+{
+    QFETCH(int, key);
+
+    playTo(u"Step 1"_s);
+    field(1)->setEditText(u"Bob"_s);
+    field(1)->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field(1));
+    QTest::keyClick(field(1), Qt::Key(key), Qt::AltModifier);
+    QCOMPARE(field(1)->currentText(), u"Bob"_s);
+    QCOMPARE(shownPage(), u"Step 1"_s);
 }
 
 // Catches: a verdict number mapped to the wrong text or picture, or more than one picture shown.
@@ -569,6 +669,7 @@ void TestMainWindow::blinkTogglesTitleAndPictureTogether()
     QVERIFY(!title->isHidden() && !picture->isHidden());
     QCOMPARE(Form1->Timer1.interval(), 2000);
     QVERIFY(Form1->Timer1.isActive());
+    QCOMPARE(Form1->Timer1.timerType(), Qt::PreciseTimer); // a coarse timer drifts by up to 5 %
 
     for (int tick = 1; tick <= 4; ++tick) {
         if (tick == 3)
