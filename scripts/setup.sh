@@ -8,6 +8,8 @@ packages=(
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     libjpeg62-turbo-dev
+    # the About dialog asks an X11 window manager for its frame before it is shown
+    libxcb1-dev
     # Qt's SVG plugins, which draw the scalable window icon
     libqt6svg6
     # fonts the windows are laid out for

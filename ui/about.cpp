@@ -5,6 +5,7 @@
 #include "ui/main.h"
 #include "ui/picture/formpicture.h"
 #include "ui/weblinks.h"
+#include "ui/windowframe.h"
 #include "varnel/product.h"
 
 #include <QKeyEvent>
@@ -43,18 +44,35 @@ QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, c
     return {std::max(left, desktop.left()), std::max(top, desktop.top())};
 }
 
-void TForm2::showEvent(QShowEvent* event)
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !placed_ && Form1)
+        placeOverMainWindow();
+    QDialog::setVisible(visible);
+}
+
+// Placed before it is first shown, so that the window manager maps it there at once. Its frame does not
+// exist yet: the window manager is asked how thick it will be, or else it is taken to be as thick as the
+// main window's.
+void TForm2::placeOverMainWindow()
 {
     // The dialog belongs to the application, not to the main window, but the window manager must still
     // keep it above the main window while it is modal.
-    if (Form1 && windowHandle())
-        windowHandle()->setTransientParent(Form1->windowHandle());
-    if (!placed_ && Form1) {
-        const QSize frameMargins = frameGeometry().size() - size();
-        const QRect desktop = Form1->screen()->availableVirtualGeometry();
-        move(CentredOver(Form1->frameGeometry(), size() + frameMargins, desktop));
-        placed_ = true;
-    }
+    create();
+    windowHandle()->setTransientParent(Form1->windowHandle());
+    // QWidget::frameGeometry() can lag behind the window manager; the window's own answer does not.
+    const QWindow* mainWindow = Form1->windowHandle();
+    const QRect mainFrame = mainWindow->frameGeometry();
+    const QMargins frame = ExpectedFrameMargins(*this).value_or(mainWindow->frameMargins());
+    const QRect desktop = Form1->screen()->availableVirtualGeometry();
+    const QPoint frameTopLeft = CentredOver(mainFrame, size().grownBy(frame), desktop);
+    // Without a frame yet, Qt cannot tell where the client area goes inside one: place the client area itself.
+    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    placed_ = true;
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
     ui->Button1->setFocus();
     QDialog::showEvent(event);
 }
@@ -74,7 +92,7 @@ void TForm2::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->modifiers() == Qt::NoModifier && IsAccessLetter(ui->Button1->text(), event->text())) {
+    if (TypesAccessLetter(ui->Button1->text(), *event)) {
         ui->Button1->click();
         return;
     }

@@ -19,12 +19,16 @@ public:
 
     void Label4Click(QObject* Sender);
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void placeOverMainWindow();
+
     const std::unique_ptr<Ui::TForm2> ui;
     bool placed_ = false;
 };

@@ -3,9 +3,12 @@
 #include "ui/about.h"
 #include "ui/fonts.h"
 #include "ui/main.h"
+#include "ui/startupmessages.h"
 #include "varnel/product.h"
 
+#include <QCloseEvent>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMessageBox>
 
 varnel::VarnelApplication* Application = nullptr;
@@ -26,6 +29,13 @@ char** programArguments(char* programName)
     return arguments;
 }
 
+// Called while the arguments are handed to QApplication, so that its connection to the display is covered.
+char** programArgumentsHoldingMessages(char* programName)
+{
+    HoldStartupMessages(programName, StartupFailureExitCode);
+    return programArguments(programName);
+}
+
 QMessageBox::Icon toQt(BoxIcon icon)
 {
     switch (icon) {
@@ -39,14 +49,32 @@ QMessageBox::Icon toQt(BoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
-BoxAnswer showMessageBox(const MessageBoxRequest& request)
+// A yes/no question has no cancel answer. QMessageBox makes No its escape button, so Escape, the close box and
+// Alt+F4 would each answer No; here the box ends only by Yes or No.
+class QuestionBox : public QMessageBox
 {
-    const bool yesNo = request.buttons == BoxButtons::YesNo;
-    QMessageBox box(toQt(request.icon), request.heading, request.text,
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
-    if (yesNo)
-        box.setDefaultButton(QMessageBox::Yes);
-    switch (box.exec()) {
+public:
+    QuestionBox(const MessageBoxRequest& request, QWidget* owner)
+        : QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Yes | QMessageBox::No, owner)
+    {
+        setDefaultButton(QMessageBox::Yes);
+        setWindowFlag(Qt::WindowCloseButtonHint, false); // QMessageBox adds one whatever the flags given
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+BoxAnswer answerOf(int button)
+{
+    switch (button) {
     case QMessageBox::Yes:
         return BoxAnswer::Yes;
     case QMessageBox::No:
@@ -54,6 +82,14 @@ BoxAnswer showMessageBox(const MessageBoxRequest& request)
     default:
         return BoxAnswer::Ok;
     }
+}
+
+BoxAnswer showMessageBox(const MessageBoxRequest& request)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (request.buttons == BoxButtons::YesNo)
+        return answerOf(QuestionBox(request, owner).exec());
+    return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
 }
 
 QIcon applicationIcon()
@@ -73,8 +109,10 @@ QString ExceptionBoxText(const QString& message)
     return message;
 }
 
-VarnelApplication::VarnelApplication(char* programName) : QApplication(argumentCount(), programArguments(programName))
+VarnelApplication::VarnelApplication(char* programName)
+    : QApplication(argumentCount(), programArgumentsHoldingMessages(programName))
 {
+    ReleaseStartupMessages();
     Application = this;
     setApplicationName(Title());
     setDesktopFileName(QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size())));

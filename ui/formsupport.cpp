@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPalette>
 #include <QPointer>
 #include <QRect>
@@ -147,10 +148,12 @@ void ApplyFormProperties(QWidget* form)
     }
 }
 
-bool IsAccessLetter(const QString& caption, const QString& typed)
+bool TypesAccessLetter(const QString& caption, const QKeyEvent& key)
 {
+    const QString typed = key.text();
     const qsizetype ampersand = caption.indexOf(QLatin1Char('&'));
-    return ampersand >= 0 && ampersand + 1 < caption.size() && typed.size() == 1 &&
+    return (key.modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier && ampersand >= 0 &&
+           ampersand + 1 < caption.size() && typed.size() == 1 &&
            caption.mid(ampersand + 1, 1).compare(typed, Qt::CaseInsensitive) == 0;
 }
 

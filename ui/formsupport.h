@@ -10,6 +10,7 @@
 //   align       string  "top", "bottom" or "client": the control spans its parent's width (or whole area)
 //   designSize  QSize   on a container: its size as designed, from which the anchors' distances are taken
 
+class QKeyEvent;
 class QString;
 class QWidget;
 
@@ -19,7 +20,7 @@ namespace varnel {
 /// controls in place whenever their container is resized.
 void ApplyFormProperties(QWidget* form);
 
-/// True when the typed text is the caption's access letter, the one after "&", in either case.
-bool IsAccessLetter(const QString& caption, const QString& typed);
+/// True when the key, pressed alone or with Shift, types the caption's access letter (the one after "&").
+bool TypesAccessLetter(const QString& caption, const QKeyEvent& key);
 
 } // namespace varnel

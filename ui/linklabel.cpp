@@ -55,6 +55,13 @@ void LinkLabel::mousePressEvent(QMouseEvent* event)
     pressed_ = event->button() == Qt::LeftButton;
 }
 
+// The second click of a double-click is a double-click, not another click. (QWidget's default handler
+// treats it as a press.)
+void LinkLabel::mouseDoubleClickEvent(QMouseEvent*)
+{
+    pressed_ = false;
+}
+
 // A click is a press and a release of the left button over the label, as for a button.
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {

@@ -239,13 +239,13 @@ QPushButton* TForm1::defaultButtonOf(QWidget* sheet) const
 }
 
 // On a button, a caption's access letter works without Alt too; in the name field it is text.
-bool TForm1::pressButtonForAccessLetter(const QString& letter)
+bool TForm1::pressButtonForAccessLetter(const QKeyEvent& key)
 {
     QWidget* sheet = shownSheet();
-    if (!sheet || letter.isEmpty() || !qobject_cast<QPushButton*>(focusWidget()))
+    if (!sheet || !qobject_cast<QPushButton*>(focusWidget()))
         return false;
     for (QPushButton* button : sheet->findChildren<QPushButton*>()) {
-        if (IsAccessLetter(button->text(), letter)) {
+        if (TypesAccessLetter(button->text(), key)) {
             button->click();
             return true;
         }
@@ -262,8 +262,7 @@ void TForm1::keyPressEvent(QKeyEvent* event)
             return;
         }
     }
-    const bool plainKey = (event->modifiers() & ~Qt::ShiftModifier) == Qt::NoModifier;
-    if (plainKey && pressButtonForAccessLetter(event->text()))
+    if (pressButtonForAccessLetter(*event))
         return;
     QMainWindow::keyPressEvent(event);
 }

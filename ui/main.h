@@ -54,7 +54,7 @@ private:
     QWidget* shownSheet() const;
     QWidget* firstControlOf(QWidget* sheet) const;
     QPushButton* defaultButtonOf(QWidget* sheet) const;
-    bool pressButtonForAccessLetter(const QString& letter);
+    bool pressButtonForAccessLetter(const QKeyEvent& key);
 
     const std::unique_ptr<Ui::TForm1> ui;
     std::u32string GuyName;

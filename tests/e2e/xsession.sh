@@ -41,6 +41,16 @@ game_is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
 }
 
+# frame_geometry WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager drew around the client window.
+frame_geometry() {
+    local left right top bottom x y width height
+    read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
+             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
+    echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
+}
+
 # has_colour COLOUR GEOMETRY: true when the game window shows the colour (within a small tolerance)
 # somewhere in the area WxH+X+Y of its client area.
 has_colour() {

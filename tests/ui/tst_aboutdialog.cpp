@@ -106,6 +106,7 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape_data()
     QTest::newRow("Space") << "space" << 1;
     QTest::newRow("Alt+C") << "alt+c" << 1;
     QTest::newRow("C alone") << "c" << 1;
+    QTest::newRow("Shift+C") << "shift+c" << 1;
     QTest::newRow("close box") << "close" << 0;
 }
 
@@ -129,6 +130,8 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
             QTest::keyClick(focus, Qt::Key_C, Qt::AltModifier);
         else if (how == u"c"_s)
             QTest::keyClick(focus, Qt::Key_C);
+        else if (how == u"shift+c"_s)
+            QTest::keyClick(focus, Qt::Key_C, Qt::ShiftModifier);
         else
             Form2->close();
         QTRY_VERIFY(!Form2->isVisible()); // the access letter clicks through animateClick, 100 ms later

@@ -1,5 +1,7 @@
 #include "varneltest.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <stdexcept>
@@ -19,6 +21,8 @@ private slots:
     void reportsAHandlersExceptionAndGoesOn();
     void startupFailureShowsItsBoxAndExitsNonZero_data();
     void startupFailureShowsItsBoxAndExitsNonZero();
+    void questionEndsOnlyByYesOrNo_data();
+    void questionEndsOnlyByYesOrNo();
 };
 
 // Catches: a full stop doubled after "." or "!", or missing after a letter, a digit or "?".
@@ -102,6 +106,44 @@ void TestApplication::startupFailureShowsItsBoxAndExitsNonZero()
     QCOMPARE(boxes.shown[0].text, shown);
     QCOMPARE(boxes.shown[0].heading, QStringLiteral("Quintavel Varnel 2.0"));
     QCOMPARE(boxes.shown[0].icon, BoxIcon::Error);
+}
+
+// Catches: Escape, the close box or Alt+F4 taken as No, when the question has no cancel answer.
+void TestApplication::questionEndsOnlyByYesOrNo_data()
+{
+    QTest::addColumn<QString>("dismissal");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<BoxAnswer>("answer");
+
+    QTest::newRow("Escape, then Yes") << "escape" << int(QMessageBox::Yes) << BoxAnswer::Yes;
+    QTest::newRow("closed by the window manager, then No") << "close" << int(QMessageBox::No) << BoxAnswer::No;
+}
+
+void TestApplication::questionEndsOnlyByYesOrNo()
+{
+    QFETCH(QString, dismissal);
+    QFETCH(int, button);
+    QFETCH(BoxAnswer, answer);
+
+    bool stayedOpen = false;
+    bool hasCloseBox = true;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        hasCloseBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+        if (dismissal == u"escape"_s)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->close();
+        QCoreApplication::processEvents();
+        stayedOpen = box->isVisible();
+        box->button(QMessageBox::StandardButton(button))->click();
+    });
+    const BoxAnswer given = Application->MessageBox(u"Are you sure you want to exit?"_s, u"Quintavel"_s,
+                                                    BoxButtons::YesNo, BoxIcon::Question);
+    QVERIFY(stayedOpen);
+    QVERIFY(!hasCloseBox);
+    QCOMPARE(given, answer);
 }
 
 VARNEL_TEST_MAIN(TestApplication)

@@ -819,7 +819,8 @@ void TestMainWindow::accessLettersAreUniqueOnEachPageAndAgainstTheMenu()
     }
 }
 
-// Catches: a link opening the wrong page, twice, or showing something when the browser fails.
+// Catches: a link opening the wrong page, twice (also on a double-click), or showing something when the
+// browser fails.
 void TestMainWindow::linksOpenTheirPagesOncePerClick()
 {
     QList<QUrl> opened;
@@ -827,7 +828,8 @@ void TestMainWindow::linksOpenTheirPagesOncePerClick()
     auto* link = control<QLabel>("Label10");
     QCOMPARE(link->text(), HostNameOf(HomePageAddress));
     QTest::mouseClick(link, Qt::LeftButton);
-    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton); // a double-click: a click, then the second click as a double-click
+    QTest::mouseDClick(link, Qt::LeftButton);
     Form1->findChild<QAction*>(u"Contents1"_s)->trigger();
     QCOMPARE(opened, (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
                                   QUrl(QString::fromUtf8(HelpPageAddress))}));
