@@ -14,6 +14,8 @@ packages=(
     libqt6svg6
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
+    # desktops without Tahoma, for the tests: other sans-serif families
+    fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
     # start-up benchmark: window events and pixels read from Python

@@ -1,12 +1,13 @@
 #include "ui/formsupport.h"
 
-#include "ui/fonts.h"
-
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPalette>
 #include <QPointer>
 #include <QRect>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
 
@@ -41,6 +42,32 @@ std::pair<int, int> placeOnAxis(int start, int length, int designSpace, int spac
     return {start, length};
 }
 
+QLabel* wrappedLabelSizedToText(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label && label->wordWrap() && label->property("autoSize").toBool() ? label : nullptr;
+}
+
+// A line of text as drawn at the top left: the font's line, and wherever bold strokes or deep descenders
+// reach beyond it.
+QSize lineExtent(const QLabel& label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect ink = metrics.boundingRect(label.text());
+    return label.sizeHint().expandedTo(QSize(ink.right() + 1, metrics.ascent() + ink.bottom() + 1));
+}
+
+// One line takes the size it needs; wrapped lines keep the width and take the height they need.
+void sizeToText(QWidget* widget)
+{
+    if (QLabel* label = wrappedLabelSizedToText(widget))
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    else if (auto* line = qobject_cast<QLabel*>(widget))
+        line->resize(lineExtent(*line));
+    else
+        widget->adjustSize();
+}
+
 /// Keeps the anchored and aligned children of one container in place as it is resized.
 class AnchorKeeper : public QObject
 {
@@ -51,7 +78,8 @@ public:
             const QString anchors = child->property("anchors").toString();
             const QString align = child->property("align").toString();
             if (!anchors.isEmpty() || !align.isEmpty())
-                controls_.push_back({child, child->geometry(), parseAnchors(anchors), align});
+                controls_.push_back(
+                    {child, child->geometry(), parseAnchors(anchors), align, wrappedLabelSizedToText(child)});
         }
         container->installEventFilter(this);
         place(container->size());
@@ -71,13 +99,18 @@ private:
         QRect designGeometry;
         Anchors anchors;
         QString align;
+        QLabel* wrappedLabelSizedToText;
     };
 
     void place(QSize size) const
     {
         for (const Control& control : controls_) {
-            if (control.widget)
-                control.widget->setGeometry(geometryIn(control, size));
+            if (!control.widget)
+                continue;
+            QRect geometry = geometryIn(control, size);
+            if (control.wrappedLabelSizedToText)
+                geometry.setHeight(control.wrappedLabelSizedToText->heightForWidth(geometry.width()));
+            control.widget->setGeometry(geometry);
         }
     }
 
@@ -108,7 +141,7 @@ void applyFont(QWidget* widget)
         return;
     QFont font = widget->font();
     font.setPixelSize(height.toInt());
-    widget->setFont(WithRealBoldFace(font));
+    widget->setFont(font);
 }
 
 void applyColours(QWidget* widget)
@@ -139,13 +172,26 @@ void ApplyFormProperties(QWidget* form)
         applyFont(widget);
         applyColours(widget);
         if (widget->property("autoSize").toBool())
-            widget->adjustSize();
+            sizeToText(widget);
     }
     for (QWidget* widget : widgets) {
         const QVariant designSize = widget->property("designSize");
         if (designSize.isValid())
             new AnchorKeeper(widget, designSize.toSize());
     }
+}
+
+void InsetPagesToDesignSize(QTabWidget& pages)
+{
+    auto* pageArea = pages.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pageArea || pages.count() == 0)
+        return;
+    const QSize spare =
+        (pageArea->contentsRect().size() - pages.widget(0)->property("designSize").toSize()).expandedTo(QSize(0, 0));
+    // As the forms' tab frame does: the same inset left, right and at the bottom, the rest under the tabs.
+    const int side = spare.width() / 2;
+    const int bottom = std::min(side, spare.height());
+    pageArea->setContentsMargins(side, spare.height() - bottom, spare.width() - side, bottom);
 }
 
 bool TypesAccessLetter(const QString& caption, const QKeyEvent& key)

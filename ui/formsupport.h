@@ -4,7 +4,8 @@
 // applied once after setupUi:
 //   fontHeight  int     character height in pixels (the font's pixel size)
 //   fontColor   string  text colour, any name QColor knows ("red", "#0000ff")
-//   autoSize    bool    the control takes the size its text needs in its font
+//   autoSize    bool    the control takes the size its text needs in its font; a word-wrapped label keeps
+//                       its width and takes the height of its lines, also when anchors widen it
 //   color       string  background colour
 //   anchors     string  edges the control keeps its distance to: any of "left,top,right,bottom"
 //   align       string  "top", "bottom" or "client": the control spans its parent's width (or whole area)
@@ -12,6 +13,7 @@
 
 class QKeyEvent;
 class QString;
+class QTabWidget;
 class QWidget;
 
 namespace varnel {
@@ -19,6 +21,11 @@ namespace varnel {
 /// Applies the properties above to the form and every control on it, and keeps anchored and aligned
 /// controls in place whenever their container is resized.
 void ApplyFormProperties(QWidget* form);
+
+/// Insets a tab widget's pages so that, at the tab widget's present size, each has the size it was designed
+/// at (designSize); the insets stay as the tab widget is resized. A Qt style's tab frame is thinner than the
+/// one the forms were designed around. Call it once the window is laid out at its designed size.
+void InsetPagesToDesignSize(QTabWidget& pages);
 
 /// True when the key, pressed alone or with Shift, types the caption's access letter (the one after "&").
 bool TypesAccessLetter(const QString& caption, const QKeyEvent& key);

@@ -90,6 +90,7 @@ void TForm1::loadPictures()
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
+        InsetPagesToDesignSize(*ui->PageControl1);
         if (const QScreen* screen = this->screen())
             move(screen->availableGeometry().center() - rect().center());
         FormShow(this);

@@ -23,6 +23,7 @@ using namespace varnel;
 using namespace Qt::StringLiterals;
 using varnel::testing::BoxRecorder;
 using varnel::testing::ProgramWindows;
+using namespace varnel::testing;
 
 namespace {
 
@@ -30,69 +31,6 @@ const QString InvalidName = u"Enter a valid name? The name may contain invalid c
 
 // A button's access letter presses it through QAbstractButton::animateClick, which releases it 100 ms later.
 constexpr int AnimatedClickMilliseconds = 150;
-
-template <typename Widget = QWidget> Widget* control(const char* name)
-{
-    auto* widget = Form1->findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
-
-QComboBox* field(int step)
-{
-    return control<QComboBox>(step == 1 ? "ComboBox1" : "ComboBox2");
-}
-
-QStringList entries(QComboBox* box)
-{
-    QStringList list;
-    for (int i = 0; i < box->count(); ++i)
-        list << box->itemText(i);
-    return list;
-}
-
-// The caption of the page shown, after checking that its tab is the only visible and the only enabled one.
-QString shownPage()
-{
-    auto* pages = control<QTabWidget>("PageControl1");
-    QStringList visible;
-    for (int i = 0; i < pages->count(); ++i) {
-        if (pages->isTabVisible(i) != pages->isTabEnabled(i))
-            return u"tab %1 visible but not enabled, or the reverse"_s.arg(i);
-        if (pages->isTabVisible(i))
-            visible << pages->tabText(i);
-    }
-    if (visible.size() != 1)
-        return u"visible tabs: %1"_s.arg(visible.join(u", "_s));
-    if (pages->tabText(pages->currentIndex()) != visible.front())
-        return u"current page %1 has no visible tab"_s.arg(pages->tabText(pages->currentIndex()));
-    return visible.front();
-}
-
-void press(const char* button)
-{
-    control<QPushButton>(button)->click();
-}
-
-void enterName(int step, const QString& text)
-{
-    field(step)->setEditText(text);
-    press(step == 1 ? "Button2" : "Button4");
-}
-
-void playTo(const QString& page, const QString& guy = u"Bob"_s, const QString& lady = u"Ann"_s)
-{
-    if (page == u"Welcome"_s)
-        return;
-    press("Button1");
-    if (page == u"Step 1"_s)
-        return;
-    enterName(1, guy);
-    if (page == u"Step 2"_s)
-        return;
-    enterName(2, lady);
-}
 
 QList<PictureBox*> visibleVerdictPictures()
 {
@@ -148,6 +86,8 @@ private slots:
     void acceptedContinueLengthensAHiddenPhase();
     void blinkRunsInRealTime();
 
+    void controlsStandWhereTheFormPutsThem_data();
+    void controlsStandWhereTheFormPutsThem();
     void resizingKeepsAnchoredControlsInPlace();
     void exitAsksAndNoChangesNothing_data();
     void exitAsksAndNoChangesNothing();
@@ -709,6 +649,43 @@ void TestMainWindow::blinkRunsInRealTime()
     auto* title = control<QLabel>("Label1");
     QTRY_VERIFY_WITH_TIMEOUT(title->isHidden(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!title->isHidden(), 10000);
+}
+
+// Catches: a sheet of another size than the form was designed for (Qt's tab frame took 732 x 536), which
+// moves everything anchored to its right or bottom edge, or a client area that is not the window's white.
+void TestMainWindow::controlsStandWhereTheFormPutsThem_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry"); // on its sheet
+
+    QTest::newRow("Begin") << "Welcome"
+                           << "Button1" << QRect(593, 494, 130, 38);
+    QTest::newRow("Back on Step 1") << "Step 1"
+                                    << "Button3" << QRect(457, 494, 130, 38);
+    QTest::newRow("Continue on Step 2") << "Step 2"
+                                        << "Button4" << QRect(593, 494, 130, 38);
+    QTest::newRow("Thank you") << "Result"
+                               << "Button6" << QRect(595, 492, 130, 38);
+    QTest::newRow("Sweethearts picture") << "Result"
+                                         << "Image1" << QRect(0, 273, 728, 260);
+}
+
+void TestMainWindow::controlsStandWhereTheFormPutsThem()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+
+    playTo(page);
+    QWidget* widget = ::control(control.toLatin1().constData());
+    QTRY_COMPARE(widget->parentWidget()->size(), QSize(728, 533));
+    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(Form1->centralWidget()->size(), QSize(736, 561));
+
+    const QImage window = Form1->grab().toImage();
+    const QPoint bottomLeft = Form1->centralWidget()->geometry().bottomLeft();
+    QCOMPARE(window.pixelColor(bottomLeft + QPoint(10, 0)), QColor(Qt::white));
 }
 
 // Catches: controls that stay put when they should follow an edge or widen, and the reverse.

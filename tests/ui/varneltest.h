@@ -1,12 +1,15 @@
 #pragma once
 
-// Shared by the window tests: a main that runs the tests inside the program's own application object, and a
-// recorder that answers message boxes instead of showing them.
+// Shared by the window tests: a main that runs the tests inside the program's own application object, a
+// recorder that answers message boxes instead of showing them, and ways to find controls and play to a page.
 
 #include "ui/about.h"
 #include "ui/application.h"
 #include "ui/main.h"
 
+#include <QComboBox>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <deque>
@@ -74,6 +77,72 @@ private:
     std::unique_ptr<TForm1> main_;
     std::unique_ptr<TForm2> about_;
 };
+
+/// A control of the main window, by name.
+template <typename Widget = QWidget> Widget* control(const char* name)
+{
+    auto* widget = Form1->findChild<Widget*>(QLatin1String(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}
+
+inline QComboBox* field(int step)
+{
+    return control<QComboBox>(step == 1 ? "ComboBox1" : "ComboBox2");
+}
+
+inline QStringList entries(QComboBox* box)
+{
+    QStringList list;
+    for (int i = 0; i < box->count(); ++i)
+        list << box->itemText(i);
+    return list;
+}
+
+// The caption of the page shown, after checking that its tab is the only visible and the only enabled one.
+inline QString shownPage()
+{
+    auto* pages = control<QTabWidget>("PageControl1");
+    QStringList visible;
+    for (int i = 0; i < pages->count(); ++i) {
+        if (pages->isTabVisible(i) != pages->isTabEnabled(i))
+            return QStringLiteral("tab %1 visible but not enabled, or the reverse").arg(i);
+        if (pages->isTabVisible(i))
+            visible << pages->tabText(i);
+    }
+    if (visible.size() != 1)
+        return QStringLiteral("visible tabs: %1").arg(visible.join(QLatin1String(", ")));
+    if (pages->tabText(pages->currentIndex()) != visible.front())
+        return QStringLiteral("current page %1 has no visible tab").arg(pages->tabText(pages->currentIndex()));
+    return visible.front();
+}
+
+inline void press(const char* button)
+{
+    control<QPushButton>(button)->click();
+}
+
+inline void enterName(int step, const QString& text)
+{
+    field(step)->setEditText(text);
+    press(step == 1 ? "Button2" : "Button4");
+}
+
+/// Plays from Welcome to the page given, with the names given.
+inline void playTo(const QString& page, const QString& guy = QStringLiteral("Bob"),
+                   const QString& lady = QStringLiteral("Ann"))
+{
+    if (page == QLatin1String("Welcome"))
+        return;
+    press("Button1");
+    if (page == QLatin1String("Step 1"))
+        return;
+    enterName(1, guy);
+    if (page == QLatin1String("Step 2"))
+        return;
+    enterName(2, lady);
+}
 
 } // namespace varnel::testing
 

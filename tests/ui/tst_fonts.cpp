@@ -1,0 +1,174 @@
+#include "varneltest.h"
+
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRawFont>
+#include <QStandardPaths>
+#include <QStyleOptionButton>
+
+using namespace varnel;
+using namespace varnel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Pixels that differ from the background, in a picture of text.
+int inkOf(const QImage& image, QColor background)
+{
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y) != background;
+    }
+    return ink;
+}
+
+// The label's text drawn at the size given, by a label like it.
+int labelInkAt(const QLabel& label, QSize size)
+{
+    QLabel copy;
+    copy.setFont(label.font());
+    copy.setPalette(label.palette());
+    copy.setAlignment(label.alignment());
+    copy.setWordWrap(label.wordWrap());
+    copy.setMargin(label.margin());
+    copy.setIndent(label.indent());
+    copy.setText(label.text());
+    copy.resize(size);
+    return inkOf(copy.grab().toImage(), copy.palette().color(QPalette::Window));
+}
+
+// A label cuts its text when a larger label like it shows more of the text. Wrapped text only grows
+// downwards; widening it would wrap it differently.
+bool labelShowsAllItsText(const QLabel& label)
+{
+    const QSize larger = label.size() + QSize(label.wordWrap() ? 0 : 400, 400);
+    return labelInkAt(label, label.size()) >= labelInkAt(label, larger);
+}
+
+bool buttonShowsAllItsText(const QPushButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QString text = QString(button.text()).remove(u'&');
+    return button.fontMetrics().horizontalAdvance(text) <= contents.width() &&
+           button.fontMetrics().height() <= contents.height();
+}
+
+} // namespace
+
+/// Text in whatever font the system has: Tahoma's own bold face, and no text cut off without Tahoma.
+class TestFonts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fallbackFamilyIsTheOneAskedFor();
+    void boldTextIsTahomaBoldAtItsOwnWidths();
+    void noTextIsCutOff_data();
+    void noTextIsCutOff();
+
+private:
+    std::unique_ptr<ProgramWindows> windows_;
+};
+
+void TestFonts::init()
+{
+    windows_ = std::make_unique<ProgramWindows>();
+    QVERIFY(windows_->showMainWindow());
+}
+
+void TestFonts::cleanup()
+{
+    windows_.reset();
+}
+
+// Catches: a run meant to show another font quietly drawing Tahoma after all (and the reverse).
+void TestFonts::fallbackFamilyIsTheOneAskedFor()
+{
+    const QString expected = qEnvironmentVariable("VARNEL_TEST_FONT_FAMILY", u"Tahoma"_s);
+    QCOMPARE(QFontInfo(control("Label2")->font()).family(), expected);
+    QCOMPARE(QFontInfo(control("Label3")->font()).family(), expected);
+}
+
+// Catches: bold text drawn in another family (DejaVu Sans Bold is 12 % wider), or Wine's bold face drawn
+// with the thin strokes it ships with.
+void TestFonts::boldTextIsTahomaBoldAtItsOwnWidths()
+{
+    const QString boldFile = QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahomabd.ttf"_s);
+    if (QFontInfo(control("Label2")->font()).family() != u"Tahoma"_s || boldFile.isEmpty())
+        QSKIP("Tahoma is not the font drawn here");
+
+    const QFontInfo prompt(control("Label3")->font());
+    QCOMPARE(prompt.family(), u"Tahoma"_s);
+    QCOMPARE(prompt.styleName(), u"Bold"_s);
+    QVERIFY2(std::abs(control("Label3")->width() - 584) <= 3, qPrintable(QString::number(control("Label3")->width())));
+
+    auto* title = control<QLabel>("Label1");
+    const QRawFont bold(boldFile, title->font().pixelSize());
+    const QList<quint32> glyphs = bold.glyphIndexesForString(title->text());
+    QList<QPointF> positions;
+    qreal advance = 0;
+    for (const QPointF step : bold.advancesForGlyphIndexes(glyphs)) {
+        positions << QPointF(advance, 0);
+        advance += step.x();
+    }
+    // Qt rounds each glyph's advance to whole pixels; the face's own advances are fractional.
+    const int drawnAdvance = title->fontMetrics().horizontalAdvance(title->text());
+    QVERIFY2(std::abs(drawnAdvance - advance) <= glyphs.size(),
+             qPrintable(u"%1 against %2"_s.arg(drawnAdvance).arg(advance)));
+
+    // Drawn with the face's own outlines, the title has clearly less ink than it has on screen.
+    QGlyphRun run;
+    run.setRawFont(bold);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    QImage outlines(title->size(), QImage::Format_RGB32);
+    outlines.fill(Qt::white);
+    QPainter painter(&outlines);
+    painter.setPen(Qt::red);
+    painter.drawGlyphRun(QPointF(0, bold.ascent()), run);
+    painter.end();
+    const int thin = inkOf(outlines, Qt::white);
+    QVERIFY2(labelInkAt(*title, title->size()) > thin * 1.15, "bold text is not drawn bold");
+}
+
+// Catches: a label fixed at the height one font's lines need (the welcome text's second line was cut with
+// Noto Sans), or a caption wider than its control.
+void TestFonts::noTextIsCutOff_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"Welcome", "Step 1", "Step 2", "Result", "About"})
+        QTest::newRow(page) << page;
+}
+
+void TestFonts::noTextIsCutOff()
+{
+    QFETCH(QString, page);
+    if (page == u"About"_s)
+        Form2->show();
+    else
+        playTo(page, u"Romeo"_s, u"Juliet"_s); // the longest verdict: Suitable Marriage Partners
+    QWidget* shown =
+        page == u"About"_s ? static_cast<QWidget*>(Form2) : Form1->findChild<QTabWidget*>()->currentWidget();
+
+    for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(labelShowsAllItsText(*label), qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : shown->findChildren<QPushButton*>())
+        QVERIFY2(buttonShowsAllItsText(*button), qPrintable(button->objectName()));
+    for (QComboBox* field : shown->findChildren<QComboBox*>())
+        QVERIFY(field->lineEdit()->fontMetrics().height() <= field->lineEdit()->height());
+    Form2->hide();
+}
+
+VARNEL_TEST_MAIN(TestFonts)
+#include "tst_fonts.moc"
