@@ -1,12 +1,17 @@
-// Loads and decodes the thirteen pictures with JpegImage (float inverse DCT, fancy upsampling) beside Qt's own
-// JPEG reader on the same streams, round after round, and prints the median time of a round and their ratio.
+// Decodes the thirteen pictures with JpegImage (float inverse DCT, fancy upsampling) beside Qt's own JPEG reader on
+// the same streams, round after round, and prints the median time of a round and their ratio: once for the
+// pictures as a screen without scaling draws them, once for their twice-as-large renderings that a high-DPI screen
+// draws. Then times what window creation does with them: loadFormPicture, which reads the header of each picture
+// and of its twice-as-large rendering, beside reading the picture's header alone.
 //
 //   bench_picture [ROUNDS]
 
+#include "ui/picture/formpicture.h"
 #include "ui/picture/jpegimage.h"
+#include "ui/picture/picturebox.h"
 
+#include <QApplication>
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
@@ -14,6 +19,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -22,17 +30,26 @@ const char* const pictureNames[] = {"fire",        "man",    "male-sign", "woman
                                     "friends",     "lovers", "admirers",  "marriage", "enemies",
                                     "sweethearts", "logo",   "portrait"};
 
-std::vector<QByteArray> readStreams()
+QString resourcePath(const char* name, const char* suffix = "")
+{
+    return QStringLiteral(":/pictures/%1%2.jpg").arg(QLatin1String(name), QLatin1String(suffix));
+}
+
+QByteArray readResource(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_picture: missing picture %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    return file.readAll();
+}
+
+std::vector<QByteArray> readStreams(const char* suffix)
 {
     std::vector<QByteArray> streams;
-    for (const char* name : pictureNames) {
-        QFile file(QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "bench_picture: missing picture %s\n", name);
-            std::exit(1);
-        }
-        streams.push_back(file.readAll());
-    }
+    for (const char* name : pictureNames)
+        streams.push_back(readResource(resourcePath(name, suffix)));
     return streams;
 }
 
@@ -56,45 +73,101 @@ qsizetype decodeWithQt(const QByteArray& stream)
     return image.sizeInBytes();
 }
 
-// Nanoseconds to decode every stream once.
-template <typename Decode> qint64 timeRound(const std::vector<QByteArray>& streams, Decode decode, qsizetype& sink)
+// One round of work; returns a number that depends on all of it.
+using Round = std::function<qsizetype()>;
+
+qint64 timeRound(const Round& round, qsizetype& sink)
 {
     QElapsedTimer timer;
     timer.start();
-    for (const QByteArray& stream : streams)
-        sink += decode(stream);
+    sink += round();
     return timer.nsecsElapsed();
 }
 
-qint64 median(std::vector<qint64> values)
+double medianMs(std::vector<qint64> values)
 {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    return values[values.size() / 2] / 1e6;
+}
+
+struct Medians
+{
+    double first;
+    double second;
+};
+
+// Alternating rounds share whatever else the machine is doing at the time.
+Medians timeAlternating(int rounds, const Round& first, const Round& second, qsizetype& sink)
+{
+    timeRound(first, sink); // warm caches and load Qt's plugin before measuring
+    timeRound(second, sink);
+    std::vector<qint64> firstTimes;
+    std::vector<qint64> secondTimes;
+    for (int round = 0; round < rounds; ++round) {
+        firstTimes.push_back(timeRound(first, sink));
+        secondTimes.push_back(timeRound(second, sink));
+    }
+    return {medianMs(firstTimes), medianMs(secondTimes)};
+}
+
+Round decodeEach(const std::vector<QByteArray>& streams, qsizetype (*decode)(const QByteArray&))
+{
+    return [&streams, decode] {
+        qsizetype bytes = 0;
+        for (const QByteArray& stream : streams)
+            bytes += decode(stream);
+        return bytes;
+    };
+}
+
+void benchDecoding(const char* what, const char* suffix, int rounds, qsizetype& sink)
+{
+    const std::vector<QByteArray> streams = readStreams(suffix);
+    const Medians ms =
+        timeAlternating(rounds, decodeEach(streams, decodeOurs), decodeEach(streams, decodeWithQt), sink);
+    std::printf("picture decode, %zu %s, median of %d rounds: JpegImage %.3f ms, QImageReader %.3f ms, ratio %.2f\n",
+                streams.size(), what, rounds, ms.first, ms.second, ms.first / ms.second);
+}
+
+void benchHeaders(int rounds, qsizetype& sink)
+{
+    std::vector<std::unique_ptr<varnel::PictureBox>> controls;
+    for (std::size_t i = 0; i < std::size(pictureNames); ++i)
+        controls.push_back(std::make_unique<varnel::PictureBox>());
+    const Round loadForms = [&controls] {
+        qsizetype pixels = 0;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            varnel::loadFormPicture(*controls[i], resourcePath(pictureNames[i]));
+            pixels += controls[i]->picture2x()->width();
+        }
+        return pixels;
+    };
+    const Round readHeadersAlone = [] {
+        qsizetype pixels = 0;
+        for (const char* name : pictureNames)
+            pixels += varnel::JpegImage(readResource(resourcePath(name))).width();
+        return pixels;
+    };
+    const Medians ms = timeAlternating(rounds, loadForms, readHeadersAlone, sink);
+    std::printf("picture headers at window creation, %zu controls, median of %d rounds: loadFormPicture (both "
+                "renderings) %.3f ms, the pictures' headers alone %.3f ms\n",
+                controls.size(), rounds, ms.first, ms.second);
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The picture controls need a GUI application, not a screen.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    const std::vector<QByteArray> streams = readStreams();
 
     qsizetype sink = 0;
-    timeRound(streams, decodeOurs, sink); // warm caches and load Qt's plugin before measuring
-    timeRound(streams, decodeWithQt, sink);
-    std::vector<qint64> ours;
-    std::vector<qint64> qt;
-    // Alternating rounds share whatever else the machine is doing at the time.
-    for (int round = 0; round < rounds; ++round) {
-        ours.push_back(timeRound(streams, decodeOurs, sink));
-        qt.push_back(timeRound(streams, decodeWithQt, sink));
-    }
-
-    const double oursMs = median(ours) / 1e6;
-    const double qtMs = median(qt) / 1e6;
-    std::printf("picture decode, %zu pictures, median of %d rounds: JpegImage %.3f ms, QImageReader %.3f ms, "
-                "ratio %.2f (%lld bytes)\n",
-                streams.size(), rounds, oursMs, qtMs, oursMs / qtMs, static_cast<long long>(sink));
+    benchDecoding("pictures", "", rounds, sink);
+    benchDecoding("twice-as-large pictures", "@2x", rounds, sink);
+    benchHeaders(rounds, sink);
+    std::printf("(checksum %lld)\n", static_cast<long long>(sink));
     return 0;
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Renders the picture sources in sources/ to the JPEG streams the program embeds.
+# Renders the picture sources in sources/ to the JPEG streams the program embeds: each picture at its own pixel
+# size (NAME.jpg) and at twice that size for high-DPI screens (NAME@2x.jpg), both of the same stream kind and
+# chroma sampling.
 #
 #   render.sh [--png DIR] [NAME...]
 #
@@ -36,9 +38,10 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# render NAME SUFFIX WIDTH HEIGHT SAMPLING KIND: writes NAME$SUFFIX.jpg at WIDTH x HEIGHT pixels.
 render() {
-    local name=$1 width=$2 height=$3 sampling=$4 kind=$5
-    local png="$work/$name.png"
+    local name=$1 suffix=$2 width=$3 height=$4 sampling=$5 kind=$6
+    local png="$work/$name$suffix.png"
     local progressive=()
     [ "$kind" = progressive ] && progressive=(-progressive)
 
@@ -46,15 +49,16 @@ render() {
         --output "$png" "$here/sources/$name.svg"
     # TrueColor keeps black-on-white drawings three-component: cjpeg would write a greyscale stream from a PGM.
     convert "$png" -background white -alpha remove -type TrueColor ppm:- |
-        cjpeg -quality 92 -optimize -sample "$sampling" "${progressive[@]}" >"$here/$name.jpg"
-    [ -n "$png_dir" ] && cp "$png" "$png_dir/$name.png"
-    echo "$name.jpg ${width}x${height} $kind $sampling"
+        cjpeg -quality 92 -optimize -sample "$sampling" "${progressive[@]}" >"$here/$name$suffix.jpg"
+    [ -n "$png_dir" ] && cp "$png" "$png_dir/$name$suffix.png"
+    echo "$name$suffix.jpg ${width}x${height} $kind $sampling"
 }
 
 wanted=("$@")
 for row in "${pictures[@]}"; do
     read -r name width height sampling kind <<<"$row"
     if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" $name "* ]]; then
-        render "$name" "$width" "$height" "$sampling" "$kind"
+        render "$name" "" "$width" "$height" "$sampling" "$kind"
+        render "$name" "@2x" $((2 * width)) $((2 * height)) "$sampling" "$kind"
     fi
 done

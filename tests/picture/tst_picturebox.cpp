@@ -1,10 +1,12 @@
 #include "ui/picture/formpicture.h"
 #include "ui/picture/picturebox.h"
 
-#include "fixtures.h"
+#include "page.h"
 #include "ui_pictureform.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
@@ -15,14 +17,17 @@
 #include <memory>
 
 using namespace varnel;
-
-Q_DECLARE_METATYPE(varnel::PictureSettings)
+using fixtures::colours;
+using fixtures::colours2x;
+using fixtures::Page;
 
 namespace {
 
-std::shared_ptr<JpegImage> colours()
+void writeFile(const QString& path, const QByteArray& content)
 {
-    return std::make_shared<JpegImage>(fixtures::read("colours-baseline.jpg"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 // Counts the paint events a widget receives.
@@ -41,48 +46,44 @@ protected:
     }
 };
 
-// A white window as the program's pages are, with one picture control at (10, 10).
-struct Page
-{
-    QWidget window;
-    PictureBox* box = new PictureBox(&window);
-
-    explicit Page(QSize boxSize = QSize(100, 80))
-    {
-        window.resize(200, 150);
-        QPalette palette = window.palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        window.setPalette(palette);
-        window.setAutoFillBackground(true);
-        box->setGeometry(QRect(QPoint(10, 10), boxSize));
-    }
-};
-
 } // namespace
 
-/// The picture control: deferred decoding, painting, repainting, form properties, accessibility, form loading.
+/// The picture control at a device pixel ratio of 1: deferred decoding, painting, repainting, form properties,
+/// accessibility, form loading.
 class TestPictureBox : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void decodesOnFirstPaintOnly();
     void drawsPictureWherePlaced_data();
     void drawsPictureWherePlaced();
     void leavesControlEmptyWhenDecodingFails();
     void repaintsOnlyOnChange();
     void takesSettingsAndTextsFromForm();
+    void loadsFormPictureHeaderOnly_data();
     void loadsFormPictureHeaderOnly();
     void reportsFormPictureFailures_data();
     void reportsFormPictureFailures();
+
+private:
+    QTemporaryDir scratch;
 };
 
-// Catches: decoding at load time, decoding a control that is never shown, and decoding again after the control
-// is hidden and shown (the blinking title).
+// The expectations here are those of a screen without scaling; tst_sharppicture has those of high-DPI screens.
+void TestPictureBox::initTestCase()
+{
+    QCOMPARE(QWidget().devicePixelRatio(), 1.0);
+}
+
+// Catches: decoding at load time, decoding a control that is never shown, decoding again after the control
+// is hidden and shown (the blinking title), and decoding the twice-as-large rendering on a screen that does not
+// draw it.
 void TestPictureBox::decodesOnFirstPaintOnly()
 {
     Page page;
-    page.box->setPicture(colours());
+    page.box->setPicture(colours(), colours2x());
     auto* neverShown = new PictureBox(&page.window);
     neverShown->setGeometry(120, 10, 70, 50);
     neverShown->setPicture(colours());
@@ -93,13 +94,9 @@ void TestPictureBox::decodesOnFirstPaintOnly()
     QVERIFY(QTest::qWaitForWindowExposed(&page.window));
     QTRY_COMPARE(page.box->picture()->decodeCount(), 1);
 
-    for (int blink = 0; blink < 3; ++blink) {
-        page.box->hide();
-        page.window.repaint();
-        page.box->show();
-        page.box->repaint();
-    }
+    page.blink();
     QCOMPARE(page.box->picture()->decodeCount(), 1);
+    QCOMPARE(page.box->picture2x()->decodeCount(), 0);
     QCOMPARE(neverShown->picture()->decodeCount(), 0);
 }
 
@@ -107,55 +104,12 @@ void TestPictureBox::decodesOnFirstPaintOnly()
 // painting outside the control, and scaling that distorts or misplaces the regions.
 void TestPictureBox::drawsPictureWherePlaced_data()
 {
-    QTest::addColumn<QSize>("boxSize");
-    QTest::addColumn<PictureSettings>("settings");
-    QTest::addColumn<QPoint>("point"); // in the control's coordinates
-    QTest::addColumn<QColor>("colour");
-
-    const PictureSettings centred{.center = true};
-    const PictureSettings stretched{.stretch = true};
-    const PictureSettings shrunk{.center = true, .proportional = true};
-    const QSize large(100, 80);
-    // Centred in 100 x 80, the 70 x 50 picture starts at (15, 15).
-    QTest::newRow("centred: red") << large << centred << QPoint(32, 26) << fixtures::red;
-    QTest::newRow("centred: blue") << large << centred << QPoint(67, 26) << fixtures::blue;
-    QTest::newRow("centred: green") << large << centred << QPoint(32, 52) << fixtures::green;
-    QTest::newRow("centred: page shows above") << large << centred << QPoint(50, 5) << fixtures::white;
-    QTest::newRow("centred: page shows below") << large << centred << QPoint(50, 75) << fixtures::white;
-    QTest::newRow("top-left: red") << large << PictureSettings{} << QPoint(17, 11) << fixtures::red;
-    QTest::newRow("top-left: page shows right") << large << PictureSettings{} << QPoint(85, 30) << fixtures::white;
-    // Doubled to 140 x 100.
-    QTest::newRow("stretched: red") << QSize(140, 100) << stretched << QPoint(34, 22) << fixtures::red;
-    QTest::newRow("stretched: blue") << QSize(140, 100) << stretched << QPoint(104, 22) << fixtures::blue;
-    QTest::newRow("stretched: green") << QSize(140, 100) << stretched << QPoint(34, 74) << fixtures::green;
-    // Halved to 35 x 25 at (0, 5).
-    QTest::newRow("shrunk: red") << QSize(35, 35) << shrunk << QPoint(8, 10) << fixtures::red;
-    QTest::newRow("shrunk: blue") << QSize(35, 35) << shrunk << QPoint(26, 10) << fixtures::blue;
-    QTest::newRow("shrunk: page shows above") << QSize(35, 35) << shrunk << QPoint(17, 2) << fixtures::white;
-    // At (-15, -10) in 40 x 30: the middle of the picture shows, the rest is cut at the control's edges.
-    QTest::newRow("cut: red corner") << QSize(40, 30) << centred << QPoint(0, 0) << fixtures::red;
-    QTest::newRow("cut: blue corner") << QSize(40, 30) << centred << QPoint(39, 0) << fixtures::blue;
-    QTest::newRow("cut: nothing right of the control") << QSize(40, 30) << centred << QPoint(45, 5) << fixtures::white;
-    QTest::newRow("cut: nothing below the control") << QSize(40, 30) << centred << QPoint(5, 35) << fixtures::white;
-    QTest::newRow("cut: nothing above the control") << QSize(40, 30) << centred << QPoint(5, -5) << fixtures::white;
+    fixtures::addPlacementRows();
 }
 
 void TestPictureBox::drawsPictureWherePlaced()
 {
-    QFETCH(QSize, boxSize);
-    QFETCH(PictureSettings, settings);
-    QFETCH(QPoint, point);
-    QFETCH(QColor, colour);
-
-    Page page(boxSize);
-    page.box->setCenter(settings.center);
-    page.box->setProportional(settings.proportional);
-    page.box->setStretch(settings.stretch);
-    page.box->setPicture(colours());
-
-    const QImage shot = page.window.grab().toImage();
-    const QColor actual = shot.pixelColor(page.box->pos() + point);
-    QVERIFY2(fixtures::near(actual, colour), qPrintable(fixtures::describe(actual)));
+    fixtures::checkPlacement();
 }
 
 // Catches: a decoder failure escaping the paint event, or garbage drawn for a picture that could not be decoded.
@@ -219,29 +173,50 @@ void TestPictureBox::takesSettingsAndTextsFromForm()
              QStringLiteral("A circle with an arrow pointing to the upper right"));
 }
 
-// Catches: form loading that decodes the pixels, or that loses the stream.
+// Catches: form loading that decodes the pixels, that loses a stream, or that misses the twice-as-large
+// rendering beside the resource or invents one where there is none.
+void TestPictureBox::loadsFormPictureHeaderOnly_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size2x"); // empty: no twice-as-large rendering
+
+    QTest::newRow("with a twice-as-large rendering") << fixtures::path("colours-baseline.jpg") << QSize(140, 100);
+    QTest::newRow("alone") << fixtures::path("colours-progressive.jpg") << QSize();
+}
+
 void TestPictureBox::loadsFormPictureHeaderOnly()
 {
+    QFETCH(QString, resource);
+    QFETCH(QSize, size2x);
+
     PictureBox box;
     box.setObjectName(QStringLiteral("Image2"));
 
-    loadFormPicture(box, fixtures::path("colours-progressive.jpg"));
+    loadFormPicture(box, resource);
 
     QVERIFY(box.picture());
     QCOMPARE(box.picture()->size(), QSize(70, 50));
     QCOMPARE(box.picture()->decodeCount(), 0);
+    QCOMPARE(box.picture2x() ? box.picture2x()->size() : QSize(), size2x);
+    if (box.picture2x())
+        QCOMPARE(box.picture2x()->decodeCount(), 0);
 }
 
-// Catches: a refused stream reported without the control and property it belongs to, and a missing resource
-// passing silently as an empty picture.
+// Catches: a refused stream reported without the control and property it belongs to, a refused twice-as-large
+// rendering let through to fail only on a high-DPI screen, and a missing resource passing silently as an empty
+// picture.
 void TestPictureBox::reportsFormPictureFailures_data()
 {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("refused stream")
-        << fixtures::path("soi-only.jpg")
-        << QStringLiteral("Error reading Image2.Picture.Data: JPEG error #%1").arg(JERR_NO_IMAGE);
+    const QString refused = QStringLiteral("Error reading Image2.Picture.Data: JPEG error #%1").arg(JERR_NO_IMAGE);
+    QTest::newRow("refused stream") << fixtures::path("soi-only.jpg") << refused;
+    QVERIFY(scratch.isValid());
+    const QString damaged2x = scratch.filePath(QStringLiteral("damaged-2x.jpg"));
+    writeFile(damaged2x, fixtures::read("colours-baseline.jpg"));
+    writeFile(scratch.filePath(QStringLiteral("damaged-2x@2x.jpg")), fixtures::read("soi-only.jpg"));
+    QTest::newRow("refused twice-as-large rendering") << damaged2x << refused;
     QTest::newRow("missing resource") << fixtures::path("none.jpg")
                                       << QStringLiteral(
                                              "The picture resource :/fixtures/none.jpg of Image2 is missing");

@@ -24,6 +24,7 @@ struct StreamLayout
     int height = 0;
     QStringList sampling; // "HxV" per component, in frame order
     int scans = 0;
+    QStringList scanBands; // per scan: its components, its band of coefficients and its bit positions
     bool endsAtEndOfImage = false;
 };
 
@@ -56,6 +57,8 @@ public:
             if (marker == markerApp0 && firstSegment)
                 layout.startsWithJfif = payload.startsWith(QByteArray("JFIF\0", 5));
             if (isFrameMarker(marker) && !readFrame(marker, payload))
+                return std::nullopt;
+            if (marker == markerStartOfScan && !readScanHeader(payload))
                 return std::nullopt;
             pos += 2 + length;
             if (marker == markerStartOfScan) {
@@ -95,6 +98,25 @@ private:
         return true;
     }
 
+    bool readScanHeader(const QByteArray& payload)
+    {
+        const auto at = [&](int i) { return int(quint8(payload[i])); };
+        const int components = payload.isEmpty() ? 0 : at(0);
+        if (payload.size() != 4 + 2 * components)
+            return false;
+        QStringList ids;
+        for (int c = 0; c < components; ++c)
+            ids << QString::number(at(1 + 2 * c));
+        const int bands = 1 + 2 * components;
+        layout.scanBands << QString("components %1, coefficients %2-%3, bits %4/%5")
+                                .arg(ids.join(','))
+                                .arg(at(bands))
+                                .arg(at(bands + 1))
+                                .arg(at(bands + 2) >> 4)
+                                .arg(at(bands + 2) & 0x0F);
+        return true;
+    }
+
     // Scan data runs to the next marker that is neither a stuffed zero nor a restart marker.
     void skipEntropyCodedData()
     {
@@ -124,6 +146,15 @@ const QStringList chroma444{"1x1", "1x1", "1x1"};
 const QStringList pictureNames{"fire",     "man",      "male-sign", "woman",       "female-sign", "friends", "lovers",
                                "admirers", "marriage", "enemies",   "sweethearts", "logo",        "portrait"};
 
+// Adds the row of a picture and the row of its twice-as-large rendering, which differs from it in size alone.
+void addPictureRows(const char* tag, const QString& name, int width, int height, bool progressive, int scans,
+                    const QStringList& sampling)
+{
+    QTest::newRow(tag) << name << width << height << progressive << scans << sampling;
+    QTest::addRow("%s at twice the size", tag)
+        << name + "@2x" << 2 * width << 2 * height << progressive << scans << sampling;
+}
+
 QByteArray embeddedStream(const QString& name)
 {
     QFile file(":/pictures/" + name + ".jpg");
@@ -132,7 +163,8 @@ QByteArray embeddedStream(const QString& name)
 
 } // namespace
 
-/// The embedded picture streams against the sizes and stream kinds the windows are laid out for.
+/// The embedded picture streams, and their twice-as-large renderings for high-DPI screens, against the sizes and
+/// stream kinds the windows are laid out for.
 class TestPictureFiles : public QObject
 {
     Q_OBJECT
@@ -141,16 +173,18 @@ private slots:
     void embedsExactlyThePictures();
     void streamHasItsSizeAndKind_data();
     void streamHasItsSizeAndKind();
+    void doubleSizeStreamHasItsPicturesScans_data();
+    void doubleSizeStreamHasItsPicturesScans();
     void walkerSkipsStuffedBytesAndRestartMarkers();
 };
 
-// Catches: resources not registered when the static library is linked, a picture left out of the
-// resource list, or a stray file carried along with them.
+// Catches: resources not registered when the static library is linked, a picture or its twice-as-large
+// rendering left out of the resource list, or a stray file carried along with them.
 void TestPictureFiles::embedsExactlyThePictures()
 {
     QStringList expected;
     for (const QString& name : pictureNames)
-        expected << name + ".jpg";
+        expected << name + ".jpg" << name + "@2x.jpg";
     expected.sort();
     QCOMPARE(QDir(":/pictures").entryList(QDir::Files, QDir::Name), expected);
 }
@@ -164,23 +198,24 @@ void TestPictureFiles::streamHasItsSizeAndKind_data()
     QTest::addColumn<int>("scans");
     QTest::addColumn<QStringList>("sampling");
 
-    QTest::newRow("welcome fire") << "fire" << 193 << 261 << false << 1 << chroma444;
-    QTest::newRow("man pictogram") << "man" << 225 << 225 << false << 1 << chroma420;
-    QTest::newRow("male sign") << "male-sign" << 225 << 225 << false << 1 << chroma420;
-    QTest::newRow("woman pictogram") << "woman" << 259 << 194 << false << 1 << chroma420;
-    QTest::newRow("female sign") << "female-sign" << 225 << 225 << false << 1 << chroma420;
-    QTest::newRow("friends") << "friends" << 114 << 119 << false << 1 << chroma420;
-    QTest::newRow("lovers") << "lovers" << 133 << 120 << false << 1 << chroma420;
-    QTest::newRow("admirers") << "admirers" << 134 << 116 << false << 1 << chroma444;
-    QTest::newRow("marriage partners") << "marriage" << 122 << 122 << false << 1 << chroma444;
-    QTest::newRow("enemies") << "enemies" << 118 << 117 << false << 1 << chroma420;
-    QTest::newRow("sweethearts") << "sweethearts" << 183 << 265 << false << 1 << chroma420;
-    QTest::newRow("about logo") << "logo" << 300 << 103 << true << 10 << chroma444;
-    QTest::newRow("about portrait") << "portrait" << 315 << 291 << true << 10 << chroma444;
+    addPictureRows("welcome fire", "fire", 193, 261, false, 1, chroma444);
+    addPictureRows("man pictogram", "man", 225, 225, false, 1, chroma420);
+    addPictureRows("male sign", "male-sign", 225, 225, false, 1, chroma420);
+    addPictureRows("woman pictogram", "woman", 259, 194, false, 1, chroma420);
+    addPictureRows("female sign", "female-sign", 225, 225, false, 1, chroma420);
+    addPictureRows("friends", "friends", 114, 119, false, 1, chroma420);
+    addPictureRows("lovers", "lovers", 133, 120, false, 1, chroma420);
+    addPictureRows("admirers", "admirers", 134, 116, false, 1, chroma444);
+    addPictureRows("marriage partners", "marriage", 122, 122, false, 1, chroma444);
+    addPictureRows("enemies", "enemies", 118, 117, false, 1, chroma420);
+    addPictureRows("sweethearts", "sweethearts", 183, 265, false, 1, chroma420);
+    addPictureRows("about logo", "logo", 300, 103, true, 10, chroma444);
+    addPictureRows("about portrait", "portrait", 315, 291, true, 10, chroma444);
 }
 
-// Catches: a picture rendered at the wrong size (which moves it in its control), a greyscale stream from a
-// black-on-white drawing, the wrong chroma subsampling or stream kind, a missing JFIF header, and a stream
+// Catches: a picture rendered at the wrong size (which moves it in its control), a twice-as-large rendering
+// that is not exactly twice as large (which distorts it) or not of its picture's kind, a greyscale stream from
+// a black-on-white drawing, the wrong chroma subsampling or stream kind, a missing JFIF header, and a stream
 // cut short or carrying bytes after its end.
 void TestPictureFiles::streamHasItsSizeAndKind()
 {
@@ -209,6 +244,26 @@ void TestPictureFiles::streamHasItsSizeAndKind()
     QCOMPARE(layout->sampling, sampling);
 }
 
+// Catches: a twice-as-large progressive rendering whose ten scans split the coefficients or the bits otherwise
+// than its picture's, so that the two decode differently.
+void TestPictureFiles::doubleSizeStreamHasItsPicturesScans_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const QString& name : pictureNames)
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestPictureFiles::doubleSizeStreamHasItsPicturesScans()
+{
+    QFETCH(QString, name);
+
+    const std::optional<StreamLayout> layout = MarkerWalker(embeddedStream(name)).walk();
+    const std::optional<StreamLayout> layout2x = MarkerWalker(embeddedStream(name + "@2x")).walk();
+    QVERIFY(layout && layout2x);
+    QVERIFY(!layout->scanBands.isEmpty());
+    QCOMPARE(layout2x->scanBands, layout->scanBands);
+}
+
 // Catches: a walker that ends a scan at a stuffed FF00, a restart marker or fill bytes, and so miscounts the
 // scans of a stream that uses them.
 void TestPictureFiles::walkerSkipsStuffedBytesAndRestartMarkers()
@@ -225,6 +280,7 @@ void TestPictureFiles::walkerSkipsStuffedBytesAndRestartMarkers()
     const std::optional<StreamLayout> layout = MarkerWalker(stream).walk();
     QVERIFY(layout);
     QCOMPARE(layout->scans, 2);
+    QCOMPARE(layout->scanBands, QStringList(2, "components 1,2,3, coefficients 0-63, bits 0/0"));
     QCOMPARE(layout->width, 3);
     QCOMPARE(layout->height, 2);
     QCOMPARE(layout->sampling, chroma420);

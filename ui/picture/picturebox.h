@@ -9,7 +9,9 @@
 
 namespace varnel {
 
-/// The picture control: draws a JPEG picture by the placement rule, decoding it on its first paint.
+/// The picture control: draws a JPEG picture by the placement rule, decoding it on its first paint. Given the same
+/// picture rendered at twice its pixel size as well, it draws that one instead wherever the device pixel ratio is
+/// above 1, in the same place and logical size, so that the picture is as sharp as the text on high-DPI screens.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -30,7 +32,10 @@ public:
     PictureSettings settings() const { return settings_; }
 
     const std::shared_ptr<JpegImage>& picture() const { return picture_; }
-    void setPicture(std::shared_ptr<JpegImage> picture);
+    /// The twice-as-large rendering of the picture, or null.
+    const std::shared_ptr<JpegImage>& picture2x() const { return picture2x_; }
+    /// The placement always follows the size of picture; picture2x only gives it more device pixels.
+    void setPicture(std::shared_ptr<JpegImage> picture, std::shared_ptr<JpegImage> picture2x = nullptr);
 
     /// Where the picture is drawn now, in the control's coordinates; empty without a picture.
     QRect pictureRect() const;
@@ -40,9 +45,12 @@ protected:
 
 private:
     void setSetting(bool PictureSettings::*setting, bool value);
+    const QImage& scaledToDevice(const QImage& image, QSize deviceSize);
 
     PictureSettings settings_;
     std::shared_ptr<JpegImage> picture_;
+    std::shared_ptr<JpegImage> picture2x_;
+    QImage scaled2x_; // picture2x_ scaled to the device size it was last drawn at, where that is not its own
 };
 
 } // namespace varnel
