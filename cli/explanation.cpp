@@ -45,10 +45,10 @@ bool isCombiningMark(char32_t c)
            category == QChar::Mark_Enclosing;
 }
 
-void appendVisible(char32_t c, std::string& out)
+void appendVisible(char32_t c, SpaceShown space, std::string& out)
 {
     if (c == U' ') {
-        out += VisibleSpace;
+        out += space == SpaceShown::AsSymbol ? VisibleSpace : " ";
     } else if (isInvisible(c)) {
         char notation[16];
         std::snprintf(notation, sizeof notation, "<U+%04X>", static_cast<unsigned>(c));
@@ -68,7 +68,7 @@ std::string visibleList(std::u32string_view characters)
             list += ' ';
         if (isCombiningMark(c))
             list += DottedCircle;
-        appendVisible(c, list);
+        appendVisible(c, SpaceShown::AsSymbol, list);
     }
     return list;
 }
@@ -103,11 +103,11 @@ MatchWorking WorkOutMatch(std::u32string_view guyName, std::u32string_view ladyN
     return working;
 }
 
-std::string VisibleText(std::u32string_view text)
+std::string VisibleText(std::u32string_view text, SpaceShown space)
 {
     std::string visible;
     for (const char32_t c : text)
-        appendVisible(c, visible);
+        appendVisible(c, space, visible);
     return visible;
 }
 

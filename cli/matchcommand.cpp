@@ -3,9 +3,10 @@
 #include "cli/batch.h"
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
-#include "engine/nametext.h"
 #include "engine/verdict.h"
 #include "varnel/product.h"
+
+#include <QString>
 
 #include <unistd.h>
 
@@ -64,7 +65,8 @@ int match(const CommandLine& commandLine)
         return refuse(Person::Lady, lady.fault);
 
     const int verdict = ComputeVerdict(guy.name, lady.name);
-    std::string answer = Utf8FromNameText(guy.trimmed) + " and " + Utf8FromNameText(lady.trimmed) + " are " +
+    std::string answer = VisibleText(guy.trimmed, SpaceShown::AsItself) + " and " +
+                         VisibleText(lady.trimmed, SpaceShown::AsItself) + " are " +
                          std::string(VerdictTexts[verdict - 1]) + '\n';
     if (commandLine.mode == CommandLine::Mode::Explain)
         answer += '\n' + ExplanationText(guy.name, lady.name);
@@ -90,7 +92,8 @@ int run(const CommandLine& commandLine)
     case CommandLine::Mode::Usage:
         break;
     }
-    writeStandardError(std::string(CommandName) + ": " + commandLine.problem + "\n" + UsageText());
+    writeStandardError(std::string(CommandName) + ": " + commandLine.problem + "\nTry '" + std::string(CommandName) +
+                       " --help'.\n");
     return ExitUsage;
 }
 
@@ -99,6 +102,14 @@ CommandLine modeOnly(CommandLine::Mode mode)
     CommandLine commandLine;
     commandLine.mode = mode;
     return commandLine;
+}
+
+// An argument is echoed in a message as a name is shown: one line, nothing a terminal would act on. Bytes that
+// are not UTF-8 become U+FFFD.
+std::string shownArgument(std::string_view argument)
+{
+    const QString text = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
+    return VisibleText(text.toStdU32String(), SpaceShown::AsItself);
 }
 
 CommandLine usageProblem(std::string problem)
@@ -127,12 +138,12 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
             batch = true;
         else if (argument == "--explain")
             explain = true;
-        else if (argument == "--help")
+        else if (argument == "--help" || argument == "-h")
             help = true;
-        else if (argument == "--version")
+        else if (argument == "--version" || argument == "-V")
             version = true;
         else
-            return usageProblem("unknown option " + std::string(argument));
+            return usageProblem("unknown option '" + shownArgument(argument) + "'");
     }
 
     if (help)
@@ -157,23 +168,28 @@ std::string UsageText()
 {
     return "Usage: varnel-match [--explain] [--] GUY LADY\n"
            "       varnel-match --batch\n"
-           "       varnel-match --help | --version\n"
+           "       varnel-match -h | --help | -V | --version\n"
            "\n"
            "Tells what a guy and a lady are to each other from their names:\n"
            "Friends, Lovers, Admirers, Suitable Marriage Partners, Enemies or Sweethearts.\n"
            "\n"
-           "  GUY LADY    the two names in UTF-8, trimmed of blanks at their ends; a name may not be\n"
-           "              empty, longer than 199 characters, hold the same space, apostrophe, hyphen or\n"
-           "              no-break space twice in a row, or the division sign\n"
-           "  --explain   also show the working: the shared characters, what is left, the count\n"
-           "  --batch     read lines GUY<TAB>LADY from standard input and write one line for each:\n"
-           "              <verdict number><TAB><verdict text>, or 0<TAB><reason> for a refused line\n"
-           "  --          end of options, so that a name may start with a hyphen\n"
-           "  --help      show this text\n"
-           "  --version   show the product name and version\n"
+           "  GUY LADY       the two names in UTF-8, trimmed of blanks at their ends; a\n"
+           "                 name may not be empty, longer than 199 characters, hold the\n"
+           "                 same space, apostrophe, hyphen or no-break space twice in a\n"
+           "                 row, or the division sign; the answer shows a control, format\n"
+           "                 or other invisible character as <U+XXXX>\n"
+           "  --explain      also show the working: the shared characters, what is left,\n"
+           "                 the count\n"
+           "  --batch        read lines GUY<TAB>LADY from standard input and write one line\n"
+           "                 for each: <verdict number><TAB><verdict text>, or\n"
+           "                 0<TAB><reason> for a refused line\n"
+           "  --             end of options, so that a name may start with a hyphen\n"
+           "  -h, --help     show this text\n"
+           "  -V, --version  show the product name and version\n"
            "\n"
-           "Exit status: 0 a verdict was given (or the batch was read to its end), 1 a name was refused\n"
-           "or the input or output failed, 2 wrong usage.\n";
+           "Exit status: 0 a verdict was given (or the batch was read to its end), 1 a name\n"
+           "was refused or the input or output failed, 2 wrong usage.\n"
+           "See varnel-match(6) for more.\n";
 }
 
 int RunMatchCommand(std::span<const std::string_view> arguments)

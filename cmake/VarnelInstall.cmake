@@ -1,6 +1,6 @@
-# Install rules and the Debian package: the two programs, the menu entry, the AppStream description and
-# the icon in the hicolor theme. Included at the end of the top-level CMakeLists.txt, once every target
-# exists.
+# Install rules and the Debian package: the two programs, the menu entry, the AppStream description, the
+# icon in the hicolor theme, the manual pages, the bash completion, the copyright and the changelog.
+# Included at the end of the top-level CMakeLists.txt, once every target exists.
 
 include(GNUInstallDirs)
 
@@ -11,6 +11,16 @@ install(TARGETS varnel varnel-match
 set(varnel_linux_dir ${PROJECT_BINARY_DIR}/resources/linux)
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${varnel_linux_dir}/varnel.6.gz ${varnel_linux_dir}/varnel-match.6.gz
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Under the prefix, where bash-completion looks for a command's completion: in ~/.local/share and in the
+# data directories of XDG_DATA_DIRS (by default /usr/local/share and /usr/share).
+install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/varnel-match.bash-completion
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+    RENAME varnel-match)
+# Debian's names: the package's documentation directory and, for a package of its own making, changelog.gz.
+install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/copyright ${varnel_linux_dir}/changelog.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnel)
 
 set(varnel_icon_dir ${PROJECT_SOURCE_DIR}/resources/icon)
 foreach(size 16 24 32 48 256)
@@ -38,7 +48,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNEL_HOME_PAGE_ADDRESS})
 # dpkg-shlibdeps names the Qt 6, libjpeg and C++ runtime packages the binaries are linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads the SVG icon engine as a plugin, which dpkg-shlibdeps cannot see; without it the window icon
-# falls back to the fixed PNG sizes.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libqt6svg6)
+# What the programs do not link but a user wants. Qt loads the SVG icon engine as a plugin, which
+# dpkg-shlibdeps cannot see; without it the window icon falls back to the fixed PNG sizes. fonts-wine has
+# the Tahoma that the windows are laid out for. Without qt6-wayland the game runs through XWayland on a
+# Wayland desktop, without saying so.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, fonts-wine, qt6-wayland")
+# Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
 include(CPack)

@@ -23,7 +23,9 @@ packages=(
     # artwork scripts
     librsvg2-bin libjpeg-turbo-progs python3
     # Windows resources, desktop metadata and packaging checks
-    binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file
+    binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file lintian
+    # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
+    man-db bash-completion
 )
 
 missing=()

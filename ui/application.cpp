@@ -114,8 +114,12 @@ VarnelApplication::VarnelApplication(char* programName)
 {
     ReleaseStartupMessages();
     Application = this;
-    setApplicationName(Title());
-    setDesktopFileName(QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size())));
+    // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
+    // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
+    // is set explicitly, so none falls back to it.
+    const QString appId = QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size()));
+    setApplicationName(appId);
+    setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
     RegisterTahomaIfMissing();
 }

@@ -38,6 +38,7 @@ private slots:
     void splitsLinesWhateverTheChunks_data();
     void splitsLinesWhateverTheChunks();
     void workingCountGivesTheEngineVerdict();
+    void shownTextHoldsNothingATerminalActsOn();
 };
 
 // Catches: a line lost, split or joined where a chunk ends (between CR and LF, right after LF),
@@ -79,6 +80,25 @@ void TestCliLogic::workingCountGivesTheEngineVerdict()
         const std::u32string lady = names.next();
         const MatchWorking working = WorkOutMatch(guy, lady);
         QCOMPARE(int(working.count() % 6) + 1, ComputeVerdict(guy, lady));
+    }
+}
+
+// Catches: a character that moves the cursor, ends the line, starts a terminal sequence, reorders the line
+// or hides itself getting through into a shown name, whichever character it is.
+void TestCliLogic::shownTextHoldsNothingATerminalActsOn()
+{
+    const auto isHazard = [](char32_t c) {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+    };
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const std::u32string text{U'a', c, U'b'};
+        const QString shown = QString::fromStdString(VisibleText(text, SpaceShown::AsItself));
+        const std::u32string shownCharacters = shown.toStdU32String();
+        QVERIFY2(std::none_of(shownCharacters.begin(), shownCharacters.end(), isHazard),
+                 qPrintable(QString::asprintf("U+%04X shown as %s", unsigned(c), qPrintable(shown))));
     }
 }
 

@@ -35,18 +35,20 @@ Outcome run(const QStringList& arguments, const QByteArray& input = {})
 }
 
 // QProcess passes arguments as UTF-8, so malformed bytes reach the command through the shell's printf.
-Outcome runWithNameBytes(const QByteArray& guy, const QByteArray& lady)
+Outcome runWithArgumentBytes(const QByteArrayList& arguments)
 {
-    const auto escaped = [](const QByteArray& bytes) {
+    QStringList escapedArguments;
+    for (const QByteArray& argument : arguments) {
         QByteArray escapes;
-        for (const char byte : bytes)
+        for (const char byte : argument)
             escapes += "\\0" + QByteArray::number(static_cast<unsigned char>(byte), 8);
-        return QString::fromLatin1(escapes);
-    };
-    // The trailing x keeps a name's final line feed from being dropped by the command substitution.
-    const QString script = uR"(g=$(printf '%bx' "$1"); l=$(printf '%bx' "$2"); exec "$0" "${g%x}" "${l%x}")"_s;
+        escapedArguments += QString::fromLatin1(escapes);
+    }
+    // The trailing x keeps an argument's final line feed from being dropped by the command substitution.
+    const QString script = uR"(n=$#; for a; do b=$(printf '%bx' "$a"); set -- "$@" "${b%x}"; done; shift "$n"; )"
+                           uR"(exec "$0" "$@")"_s;
     QProcess process;
-    process.start(u"/bin/sh"_s, {u"-c"_s, script, MatchCommand, escaped(guy), escaped(lady)});
+    process.start(u"/bin/sh"_s, QStringList{u"-c"_s, script, MatchCommand} + escapedArguments);
     return finish(process, {});
 }
 
@@ -90,6 +92,8 @@ class TestMatchCommand : public QObject
 private slots:
     void answersWithTheVerdict_data();
     void answersWithTheVerdict();
+    void showsNamesSafely_data();
+    void showsNamesSafely();
     void refusesABadName_data();
     void refusesABadName();
     void rejectsWrongUsage_data();
@@ -145,6 +149,33 @@ void TestMatchCommand::answersWithTheVerdict()
     QCOMPARE(QString::fromUtf8(outcome.out), answer + '\n');
 }
 
+// Catches: a name's escape sequence, line feed, tab, zero-width or bidirectional character written raw, so the
+// answer drives the terminal, spans lines or hides what was counted; a plain inner space shown as a symbol.
+void TestMatchCommand::showsNamesSafely_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("escape sequence") << QStringList{u"Red\u001B[31mAnn"_s, "Mary"}
+                                     << "Red<U+001B>[31mAnn and Mary are Suitable Marriage Partners";
+    QTest::newRow("line feed") << QStringList{"Mary\nAnn", "John"}
+                               << "Mary<U+000A>Ann and John are Suitable Marriage Partners";
+    QTest::newRow("tab, zero-width space")
+        << QStringList{"Jo\tAnn", u"Li\u200Bz"_s} << "Jo<U+0009>Ann and Li<U+200B>z are Enemies";
+    QTest::newRow("right-to-left override")
+        << QStringList{u"\u202Eabc"_s, "Mary"} << "<U+202E>abc and Mary are Friends";
+    QTest::newRow("C1 control, delete, line separator")
+        << QStringList{u"a\u009Bb\u007Fc"_s, u"x\u2028y"_s} << "a<U+009B>b<U+007F>c and x<U+2028>y are Admirers";
+    QTest::newRow("no-break space shown, space kept")
+        << QStringList{u"Jean\u00A0Luc"_s, "Ann Lee"} << "Jean<U+00A0>Luc and Ann Lee are Sweethearts";
+    QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Sweethearts";
+}
+
+void TestMatchCommand::showsNamesSafely()
+{
+    answersWithTheVerdict();
+}
+
 // Catches: a refusal blamed on the wrong name, a refusal that still prints a verdict or exits 0,
 // malformed UTF-8 let through, a name over the length limit accepted.
 void TestMatchCommand::refusesABadName_data()
@@ -187,42 +218,47 @@ void TestMatchCommand::refusesABadName()
     QFETCH(QByteArray, lady);
     QFETCH(QByteArray, message);
 
-    const Outcome outcome = runWithNameBytes(guy, lady);
+    const Outcome outcome = runWithArgumentBytes({guy, lady});
     QCOMPARE(outcome.err, "varnel-match: " + message + '\n');
     QCOMPARE(outcome.out, QByteArray());
     QCOMPARE(outcome.exitCode, 1);
 }
 
-// Catches: a wrong number of names or an unknown option answered as if it were a name, or with exit 0 or 1.
+// Catches: a wrong number of names or an unknown option answered as if it were a name, or with exit 0 or 1;
+// the whole help printed instead of one line and a pointer to it; an unknown option echoed raw to the terminal.
 void TestMatchCommand::rejectsWrongUsage_data()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("problem");
 
-    QTest::newRow("nothing") << QStringList{} << "expected two names, got 0";
-    QTest::newRow("one name") << QStringList{"John"} << "expected two names, got 1";
-    QTest::newRow("three names") << QStringList{"John", "Mary", "Ann"} << "expected two names, got 3";
-    QTest::newRow("explain with one name") << QStringList{"--explain", "John"} << "expected two names, got 1";
-    QTest::newRow("short unknown option") << QStringList{"-x", "Mary"} << "unknown option -x";
-    QTest::newRow("long unknown option") << QStringList{"John", "--frobnicate", "Mary"}
-                                         << "unknown option --frobnicate";
-    QTest::newRow("batch with names") << QStringList{"--batch", "John", "Mary"}
-                                      << "--batch reads the names from standard input, not arguments";
-    QTest::newRow("batch and explain") << QStringList{"--batch", "--explain"}
-                                       << "--batch and --explain cannot be combined";
+    QTest::newRow("nothing") << QByteArrayList{} << QByteArray("expected two names, got 0");
+    QTest::newRow("one name") << QByteArrayList{"John"} << QByteArray("expected two names, got 1");
+    QTest::newRow("three names") << QByteArrayList{"John", "Mary", "Ann"} << QByteArray("expected two names, got 3");
+    QTest::newRow("explain with one name")
+        << QByteArrayList{"--explain", "John"} << QByteArray("expected two names, got 1");
+    QTest::newRow("short unknown option") << QByteArrayList{"-x", "Mary"} << QByteArray("unknown option '-x'");
+    QTest::newRow("short options bundled") << QByteArrayList{"-hV"} << QByteArray("unknown option '-hV'");
+    QTest::newRow("long unknown option") << QByteArrayList{"John", "--frobnicate", "Mary"}
+                                         << QByteArray("unknown option '--frobnicate'");
+    QTest::newRow("unknown option with an escape sequence")
+        << QByteArrayList{"--\x1b]0;owned\x07\n"} << QByteArray("unknown option '--<U+001B>]0;owned<U+0007><U+000A>'");
+    QTest::newRow("unknown option not UTF-8")
+        << QByteArrayList{"-\xff\x9b"} << QByteArray("unknown option '-\xef\xbf\xbd\xef\xbf\xbd'");
+    QTest::newRow("batch with names") << QByteArrayList{"--batch", "John", "Mary"}
+                                      << QByteArray("--batch reads the names from standard input, not arguments");
+    QTest::newRow("batch and explain") << QByteArrayList{"--batch", "--explain"}
+                                       << QByteArray("--batch and --explain cannot be combined");
 }
 
 void TestMatchCommand::rejectsWrongUsage()
 {
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, problem);
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, problem);
 
-    const Outcome outcome = run(arguments);
-    QCOMPARE(outcome.exitCode, 2);
+    const Outcome outcome = runWithArgumentBytes(arguments);
+    QCOMPARE(outcome.err, "varnel-match: " + problem + "\nTry 'varnel-match --help'.\n");
     QCOMPARE(outcome.out, QByteArray());
-    const QString err = QString::fromUtf8(outcome.err);
-    QCOMPARE(err.section('\n', 0, 0), "varnel-match: " + problem);
-    QVERIFY2(err.section('\n', 1).startsWith("Usage: varnel-match"), qPrintable(err));
+    QCOMPARE(outcome.exitCode, 2);
 }
 
 // Catches: help or version sent to standard error or ending with a failure code, a version that is not the product's.
@@ -233,8 +269,11 @@ void TestMatchCommand::printsHelpAndVersion_data()
 
     QTest::newRow("help") << QStringList{"--help"}
                           << "^Usage: varnel-match \\[--explain\\] \\[--\\] GUY LADY\n(.*\n)+$";
+    QTest::newRow("-h") << QStringList{"-h"} << "^Usage: varnel-match \\[--explain\\] \\[--\\] GUY LADY\n(.*\n)+$";
     QTest::newRow("help beside names") << QStringList{"John", "--help"} << "^Usage: varnel-match";
     QTest::newRow("version") << QStringList{"--version"} << "^Quintavel Varnel 2\\.0\\.0\\.0\n$";
+    QTest::newRow("-V") << QStringList{"-V"} << "^Quintavel Varnel 2\\.0\\.0\\.0\n$";
+    QTest::newRow("-V after --explain") << QStringList{"--explain", "-V"} << "^Quintavel Varnel 2\\.0\\.0\\.0\n$";
 }
 
 void TestMatchCommand::printsHelpAndVersion()
@@ -266,7 +305,7 @@ void TestMatchCommand::explainsTheWorking_data()
                                             "Count:                    3 + 6 = 9\n"
                                             "Verdict:                  9 mod 6 + 1 = 4, Suitable Marriage Partners\n"_s;
     QTest::newRow("invisible characters") << QStringList{u"A\u0003b"_s, u"Jean\u00A0Luc"_s, "--explain"}
-                                          << u"A\u0003b and Jean\u00A0Luc are Admirers\n"
+                                          << u"A<U+0003>b and Jean<U+00A0>Luc are Admirers\n"
                                              "\n"
                                              "Guy's name, lower-cased:  a<U+0003>b\n"
                                              "Lady's name, lower-cased: jean<U+00A0>luc\n"

@@ -1,5 +1,7 @@
-# cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DEXPECTED="a|b|..." -P check_package.cmake
-# Builds the Debian package and checks its name, control fields and files.
+# cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DEXPECTED="a|b|..." -DCHANGELOG=...
+#       -DLINTIAN=... -P check_package.cmake
+# Builds the Debian package and checks its name, control fields and files, that its changelog's latest
+# entry is this version, and that lintian finds neither error nor warning in it.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} --config ${CPACK_CONFIG} -B ${WORK_DIR}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -26,6 +28,15 @@ expect_field(Description ".")
 # Found by dpkg-shlibdeps from what the binaries link, so they follow the libraries actually used.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libjpeg62-turbo( |,|$)")
+foreach(recommended libqt6svg6 fonts-wine qt6-wayland)
+    expect_field(Recommends "(^|, )${recommended}(,|$)")
+endforeach()
+
+execute_process(COMMAND dpkg-parsechangelog --file ${CHANGELOG} --show-field Version
+    OUTPUT_VARIABLE changelog_version OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT changelog_version STREQUAL VERSION)
+    message(FATAL_ERROR "the changelog's latest entry is version \"${changelog_version}\", the package's ${VERSION}")
+endif()
 
 execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -35,8 +46,16 @@ string(REGEX MATCHALL "\\./[^\n]*[^/\n]\n" files "${listing}")
 list(TRANSFORM files REPLACE "^\\./(.*)\n$" "\\1")
 string(REPLACE "|" ";" expected "${EXPECTED}")
 list(TRANSFORM expected PREPEND "usr/")
+# The package keeps the programs where Debian keeps games.
+list(TRANSFORM expected REPLACE "^usr/bin/" "usr/games/")
 list(SORT files)
 list(SORT expected)
 if(NOT files STREQUAL expected)
     message(FATAL_ERROR "package files differ.\nexpected: ${expected}\nfound: ${files}")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${package}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "lintian (${result}):\n${output}${errors}")
 endif()
