@@ -1,12 +1,15 @@
 #include "ui/formsupport.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPalette>
 #include <QPointer>
 #include <QRect>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVariant>
 #include <QWidget>
@@ -162,10 +165,54 @@ void applyColours(QWidget* widget)
     widget->setPalette(palette);
 }
 
+bool isLight(const QPalette& palette)
+{
+    auto lighter = [&](QPalette::ColorRole background, QPalette::ColorRole text) {
+        return palette.color(background).lightness() > palette.color(text).lightness();
+    };
+    return lighter(QPalette::Window, QPalette::WindowText) && lighter(QPalette::Base, QPalette::Text) &&
+           lighter(QPalette::Button, QPalette::ButtonText);
+}
+
+/// Gives a form a light palette whatever the desktop's: the forms are white and set their own text colours,
+/// so a dark palette would leave dark text on dark fields, buttons and menus. The desktop's palette is kept
+/// when it is light; otherwise the style's own standard palette stands in. The form's menus, which are
+/// windows of their own, take it too; message boxes follow the desktop.
+class PaletteKeeper : public QObject
+{
+public:
+    explicit PaletteKeeper(QWidget* form) : QObject(form), form_(form)
+    {
+        apply();
+        form->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            apply();
+        return false;
+    }
+
+private:
+    void apply() const
+    {
+        const QPalette desktop = QApplication::palette();
+        const QPalette palette = isLight(desktop) ? desktop : form_->style()->standardPalette();
+        form_->setPalette(palette);
+        applyColours(form_);
+        for (QMenu* menu : form_->findChildren<QMenu*>())
+            menu->setPalette(palette);
+    }
+
+    QWidget* form_;
+};
+
 } // namespace
 
 void ApplyFormProperties(QWidget* form)
 {
+    new PaletteKeeper(form);
     QList<QWidget*> widgets = form->findChildren<QWidget*>();
     widgets.prepend(form);
     for (QWidget* widget : widgets) {

@@ -18,8 +18,9 @@ class QWidget;
 
 namespace varnel {
 
-/// Applies the properties above to the form and every control on it, and keeps anchored and aligned
-/// controls in place whenever their container is resized.
+/// Applies the properties above to the form and every control on it, keeps anchored and aligned controls in
+/// place whenever their container is resized, and keeps the form in a light palette, which its white pages
+/// and their own text colours need whatever the desktop's palette.
 void ApplyFormProperties(QWidget* form);
 
 /// Insets a tab widget's pages so that, at the tab widget's present size, each has the size it was designed
