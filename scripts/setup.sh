@@ -18,6 +18,8 @@ packages=(
     fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # the game on a Wayland desktop
+    weston qt6-wayland
     # start-up benchmark: window events and pixels read from Python
     python3-xlib
     # artwork scripts

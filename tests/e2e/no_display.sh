@@ -20,5 +20,7 @@ check() {
 
 check "no display at all"
 check "an X display that does not exist" DISPLAY=:4099
-check "a Wayland display that does not exist" WAYLAND_DISPLAY=varnel-nowhere QT_QPA_PLATFORM=wayland
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+check "a Wayland display that does not exist" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=varnel-nowhere QT_QPA_PLATFORM=wayland
 exit "$failed"

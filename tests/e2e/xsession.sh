@@ -1,5 +1,6 @@
-# Shared by the end-to-end test and the screenshot script (sourced, not run): a virtual X display with a
-# window manager, the game started on it, and ways to see which page it shows.
+# Shared by the end-to-end tests and the screenshot script (sourced, not run): a virtual X display with a
+# window manager, a Wayland compositor on it when asked, the game started on it, and ways to see which page
+# it shows.
 
 # start_display: starts Xvfb on a free display and openbox on it; sets DISPLAY.
 start_display() {
@@ -21,9 +22,31 @@ window_manager_runs() {
 }
 
 stop_display() {
-    [ -n "${game_log:-}" ] && rm -f "$game_log"
-    kill "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
-    wait "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    rm -f "${game_log:-}" "${snapshot:-}"
+    kill ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    wait ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    [ -n "${wayland_runtime:-}" ] && rm -rf "$wayland_runtime"
+    return 0
+}
+
+# start_weston: starts the Weston compositor as a window on the X display, where it takes xdotool's key
+# events; sets WAYLAND_DISPLAY, and window to Weston's own X window, which shows the game's pixels.
+start_weston() {
+    wayland_runtime=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$wayland_runtime WAYLAND_DISPLAY=wayland-varnel
+    # No on-screen keyboard popping up over the game whenever a text field has the focus.
+    printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$wayland_runtime/weston.ini"
+    weston --config="$wayland_runtime/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
+        --width=1000 --height=760 >"$wayland_runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    wait_until "Weston runs" weston_runs
+    window=$(xdotool search --class weston | head -n 1)
+    xdotool windowactivate --sync "$window"
+    xdotool mousemove --window "$window" 999 759 # the pointer out of the pictures
+}
+
+weston_runs() {
+    [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xdotool search --class weston >/dev/null 2>&1
 }
 
 # start_game BINARY [ARGUMENT...]: starts the game, waits for its window and gives it the focus; sets game_pid and window.
@@ -51,32 +74,43 @@ frame_geometry() {
     echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
 
-# has_colour COLOUR GEOMETRY: true when the game window shows the colour (within a small tolerance)
-# somewhere in the area WxH+X+Y of its client area.
-has_colour() {
+# take_snapshot: captures the game window for snapshot_has, so that one capture answers several questions.
+take_snapshot() {
+    snapshot=${snapshot:-$(mktemp --suffix=.png)}
+    import -window "$window" "$snapshot" 2>/dev/null
+}
+
+# snapshot_has COLOUR GEOMETRY: true when the last snapshot shows the colour (within a small tolerance)
+# somewhere in the area WxH+X+Y of the window's client area.
+snapshot_has() {
     local share
-    share=$(import -window "$window" png:- 2>/dev/null |
-        convert png:- -crop "$2" +repage -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
-            -format '%[fx:mean]' info:)
+    share=$(convert "$snapshot" -crop "$2" +repage -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
+        -format '%[fx:mean]' info:)
     awk -v share="$share" 'BEGIN { exit !(share > 0) }'
+}
+
+# has_colour COLOUR GEOMETRY: true when the game window shows the colour now.
+has_colour() {
+    take_snapshot && snapshot_has "$@"
 }
 
 # shown_page: which page the window shows, told by colours that only that page has.
 shown_page() {
-    if has_colour '#ff007d' 736x400+0+150; then echo "Step 2"
-    elif has_colour '#ff0000' 736x80+0+235; then echo "Result"
-    elif has_colour '#ff0000' 736x90+0+110; then echo "Step 1"
-    elif has_colour '#0000ff' 400x60+0+520; then echo "Welcome"
+    take_snapshot
+    if snapshot_has '#ff007d' 736x400+0+150; then echo "Step 2"
+    elif snapshot_has '#ff0000' 736x80+0+235; then echo "Result"
+    elif snapshot_has '#ff0000' 736x90+0+110; then echo "Step 1"
+    elif snapshot_has '#0000ff' 400x60+0+520; then echo "Welcome"
     else echo "unknown"
     fi
 }
 
-# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second, for five seconds at most,
+# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second, for ten seconds at most,
 # until it succeeds.
 wait_until() {
     local description=$1
     shift
-    for _ in $(seq 50); do
+    for _ in $(seq 100); do
         "$@" && return 0
         sleep 0.1
     done

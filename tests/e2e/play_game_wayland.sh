@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Plays one game on a Wayland desktop: Weston, as a window on a virtual X display, takes xdotool's key events
+# and shows the game's pixels. A refused name answered by its warning box, two names, the verdict's picture,
+# then File > Exit answered Yes: the game must end with exit code 0, having given Wayland its app id and
+# printed no warning.
+set -euo pipefail
+game=$1
+app_id=$2
+source "$(dirname "$0")/xsession.sh"
+report() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
+        echo "--- the game printed (Wayland requests left out):" >&2
+        grep -v '^\[' "$game_log" | tail -n 40 >&2
+    fi
+    stop_display
+}
+trap report EXIT
+
+# Where the game window stands inside Weston's is Weston's choice, so pages and boxes are told by colours
+# that only they show anywhere in Weston's window: the woman's pink, the link's blue, the rings' gold, the
+# prompt's red; the warning sign's yellow, the question mark's blue.
+everywhere=1000x760+0+0
+wayland_page() {
+    take_snapshot
+    if snapshot_has '#ff007d' "$everywhere"; then echo "Step 2"
+    elif snapshot_has '#0000ff' "$everywhere"; then echo "Welcome"
+    elif snapshot_has '#e8b923' "$everywhere"; then echo "Result"
+    elif snapshot_has '#ff0000' "$everywhere"; then echo "Step 1"
+    else echo "unknown"
+    fi
+}
+wayland_page_is() { [ "$(wayland_page)" = "$1" ]; }
+wait_for_wayland_page() { wait_until "the game shows the page $1" wayland_page_is "$1"; }
+warning_is_open() { has_colour '#ffff00' "$everywhere"; }
+question_is_open() { has_colour '#0000ff' "$everywhere"; }
+
+start_display
+start_weston
+game_log=$(mktemp)
+WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$game" 2>"$game_log" &
+game_pid=$!
+wait_for_wayland_page "Welcome"
+
+xdotool key Return
+wait_for_wayland_page "Step 1"
+xdotool type --delay 20 -- "--x"
+xdotool key Return
+wait_until "the warning box opens" warning_is_open
+xdotool key Return
+wait_until "the warning box closes" eval '! warning_is_open'
+wayland_page_is "Step 1"
+
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 "Romeo"
+xdotool key Return
+wait_for_wayland_page "Step 2"
+xdotool type --delay 20 "Juliet"
+xdotool key Return
+wait_for_wayland_page "Result" # Suitable Marriage Partners: the gold rings
+
+xdotool key alt+f x
+wait_until "the exit question opens" question_is_open
+xdotool key Return
+exit_code=0
+timeout 10 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on Yes" >&2; exit 1; }
+wait "$game_pid" || exit_code=$?
+if [ "$exit_code" -ne 0 ]; then
+    echo "the game ended with exit code $exit_code" >&2
+    exit 1
+fi
+grep -q "set_app_id(\"$app_id\")" "$game_log" || { echo "the game gave Wayland no app id $app_id" >&2; exit 1; }
+if grep -v '^\[' "$game_log" | grep -q .; then
+    echo "the game printed warnings" >&2
+    exit 1
+fi
+echo "played a whole game on Wayland; exit code 0"
