@@ -51,9 +51,9 @@ void TForm2::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-// Placed before it is first shown, so that the window manager maps it there at once. Its frame does not
-// exist yet: the window manager is asked how thick it will be, or else it is taken to be as thick as the
-// main window's.
+// Placed before it is first shown, so that the window manager maps it there at once, and by its client area,
+// since Qt cannot place a frame that does not exist yet: the window manager is asked how thick the frame will
+// be, or else it is taken to be as thick as the main window's.
 void TForm2::placeOverMainWindow()
 {
     // The dialog belongs to the application, not to the main window, but the window manager must still
@@ -65,9 +65,8 @@ void TForm2::placeOverMainWindow()
     const QRect mainFrame = mainWindow->frameGeometry();
     const QMargins frame = ExpectedFrameMargins(*this).value_or(mainWindow->frameMargins());
     const QRect desktop = Form1->screen()->availableVirtualGeometry();
-    const QPoint frameTopLeft = CentredOver(mainFrame, size().grownBy(frame), desktop);
-    // Without a frame yet, Qt cannot tell where the client area goes inside one: place the client area itself.
-    setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), size()));
+    const QSize outer = size().grownBy(frame);
+    setGeometry(QRect(CentredOver(mainFrame, outer, desktop), outer).marginsRemoved(frame));
     placed_ = true;
 }
 

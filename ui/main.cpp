@@ -10,6 +10,7 @@
 #include "ui/pageflow.h"
 #include "ui/picture/formpicture.h"
 #include "ui/weblinks.h"
+#include "ui/windowframe.h"
 #include "varnel/product.h"
 
 #include <QKeyEvent>
@@ -91,11 +92,23 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         InsetPagesToDesignSize(*ui->PageControl1);
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        centreFrameOnScreen();
         FormShow(this);
     }
     QMainWindow::showEvent(event);
+}
+
+// The window is placed before it is shown, by its client area, since Qt cannot place a frame that does not
+// exist yet; the window manager is asked how thick the frame will be.
+void TForm1::centreFrameOnScreen()
+{
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    const QMargins frame = ExpectedFrameMargins(*this).value_or(QMargins());
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(screen->availableGeometry().center());
+    setGeometry(outer.marginsRemoved(frame));
 }
 
 void TForm1::FormShow(QObject*)

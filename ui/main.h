@@ -48,6 +48,7 @@ protected:
 private:
     void connectHandlers();
     void loadPictures();
+    void centreFrameOnScreen();
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
     bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();

@@ -20,6 +20,17 @@ start_display
 # Arguments must have no effect; Qt would otherwise take these two.
 start_game "$game" -platform offscreen -reverse
 wait_for_page "Welcome"
+read -r main_x main_y main_width main_height < <(frame_geometry "$window")
+read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+# centred START LENGTH SPACE: true when the span stands in the middle of the space, to the pixel.
+centred() {
+    local twice_off=$((2 * $1 + $2 - $3))
+    [ "${twice_off#-}" -le 1 ]
+}
+if ! centred "$main_x" "$main_width" "$screen_width" || ! centred "$main_y" "$main_height" "$screen_height"; then
+    echo "the window's frame $main_x $main_y ${main_width}x$main_height is not centred on the screen" >&2
+    exit 1
+fi
 
 xdotool key Return
 wait_for_page "Step 1"
@@ -46,7 +57,6 @@ wait_for_page "Welcome"
 xdotool key alt+h a
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Quintavel Varnel 2.0$' | head -n 1)
 wait_until "the About dialog is framed" eval 'xprop -id "$about" _NET_FRAME_EXTENTS | grep -q ='
-read -r main_x main_y main_width main_height < <(frame_geometry "$window")
 read -r about_x about_y about_width about_height < <(frame_geometry "$about")
 expected="$((main_x + (main_width - about_width) / 2)) $((main_y + (main_height - about_height) / 2))"
 if [ "$about_x $about_y" != "$expected" ]; then
