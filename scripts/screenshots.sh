@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and takes a screenshot of each of its four pages and of the About dialog into docs/.
+# Builds the game and takes screenshots of its four pages into docs/: on a light desktop (with the About
+# dialog), on a dark one (qt6ct's "darker" colour scheme, with the exit question, which follows the desktop)
+# and at scale 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,30 +16,66 @@ shoot() {
     echo "docs/$2.png"
 }
 
+# shoot_with_boxes NAME: the screen where the main window stands, with any box open over it.
+shoot_with_boxes() {
+    local x y width height
+    sleep 0.3
+    read -r x y width height < <(frame_geometry "$window")
+    import -window root -crop "${width}x$height+$x+$y" +repage "docs/$1.png"
+    echo "docs/$1.png"
+}
+
+# play_and_shoot PREFIX: plays a game and shoots each page, as docs/PREFIX<page>.png.
+play_and_shoot() {
+    local prefix=$1
+    start_display
+    start_game build/release/app/varnel
+    wait_for_page "Welcome"
+    wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+    shoot "$window" "${prefix}welcome"
+
+    xdotool key Return
+    wait_for_page "Step 1"
+    xdotool type --delay 20 "Romeo"
+    shoot "$window" "${prefix}step1"
+
+    xdotool key Return
+    wait_for_page "Step 2"
+    xdotool type --delay 20 "Juliet"
+    shoot "$window" "${prefix}step2"
+
+    xdotool key Return
+    wait_for_page "Result"
+    shoot "$window" "${prefix}result"
+}
+
+end_game() {
+    kill "$game_pid"
+    wait "$game_pid" 2>/dev/null || true
+    stop_display
+}
 
 mkdir -p docs
-start_display
-start_game build/release/app/varnel
-wait_for_page "Welcome"
-wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
-shoot "$window" welcome
-
-xdotool key Return
-wait_for_page "Step 1"
-xdotool type --delay 20 "Romeo"
-shoot "$window" step1
-
-xdotool key Return
-wait_for_page "Step 2"
-xdotool type --delay 20 "Juliet"
-shoot "$window" step2
-
-xdotool key Return
-wait_for_page "Result"
-shoot "$window" result
-
+play_and_shoot ""
 xdotool key alt+h a
 about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Quintavel Varnel 2.0$' | head -n 1)
 shoot "$about" about
 xdotool key Return
-kill "$game_pid"
+end_game
+
+settings=$(mktemp -d)
+trap 'stop_display; rm -rf "$settings"' EXIT
+mkdir -p "$settings/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+    >"$settings/qt6ct/qt6ct.conf"
+XDG_CONFIG_HOME=$settings QT_QPA_PLATFORMTHEME=qt6ct play_and_shoot dark-
+xdotool key alt+f x
+wait_for_box
+shoot_with_boxes dark-exit
+xdotool key n
+end_game
+
+export QT_SCALE_FACTOR=2
+scale=2
+play_and_shoot scale2-
+end_game

@@ -24,6 +24,8 @@ packages=(
     python3-xlib
     # artwork scripts
     librsvg2-bin libjpeg-turbo-progs python3
+    # screenshots on a dark desktop
+    qt6ct
     # Windows resources, desktop metadata and packaging checks
     binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file lintian
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it

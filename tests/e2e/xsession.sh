@@ -2,12 +2,16 @@
 # window manager, a Wayland compositor on it when asked, the game started on it, and ways to see which page
 # it shows.
 
-# start_display: starts Xvfb on a free display and openbox on it; sets DISPLAY.
+# The game's scale factor (QT_SCALE_FACTOR); client-area geometries below are given at scale 1.
+scale=${QT_SCALE_FACTOR:-1}
+
+# start_display: starts Xvfb on a free display, large enough for the game at its scale, and openbox on it;
+# sets DISPLAY.
 start_display() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "$(scaled 1280x900)x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
     read -r -t 10 display_number <"$fifo"
     rm -f "$fifo"
@@ -74,6 +78,15 @@ frame_geometry() {
     echo $((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))
 }
 
+# scaled GEOMETRY: WxH or WxH+X+Y at the game's scale.
+scaled() {
+    awk -v geometry="$1" -v scale="$scale" 'BEGIN {
+        n = split(geometry, part, /[x+]/)
+        printf "%dx%d", part[1] * scale, part[2] * scale
+        if (n == 4) printf "+%d+%d", part[3] * scale, part[4] * scale
+    }'
+}
+
 # take_snapshot: captures the game window for snapshot_has, so that one capture answers several questions.
 take_snapshot() {
     snapshot=${snapshot:-$(mktemp --suffix=.png)}
@@ -84,7 +97,7 @@ take_snapshot() {
 # somewhere in the area WxH+X+Y of the window's client area.
 snapshot_has() {
     local share
-    share=$(convert "$snapshot" -crop "$2" +repage -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
+    share=$(convert "$snapshot" -crop "$(scaled "$2")" +repage -fuzz 12% -fill black +opaque "$1" -fill white -opaque "$1" \
         -format '%[fx:mean]' info:)
     awk -v share="$share" 'BEGIN { exit !(share > 0) }'
 }
