@@ -16,6 +16,8 @@ namespace {
 
 using Pair = std::pair<std::u32string, std::u32string>;
 
+constexpr int Rounds = 150;
+
 // Two working copies of 200 characters each, the name followed by a terminating zero.
 using WorkingCopy = std::array<char32_t, 200>;
 
@@ -66,6 +68,11 @@ int literalVerdict(std::u32string_view guyName, std::u32string_view ladyName)
     return static_cast<int>((countUncancelled(guy) + countUncancelled(lady)) % 6) + 1;
 }
 
+int computeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
+{
+    return varnel::ComputeVerdict(guyName, ladyName);
+}
+
 std::u32string randomName(std::mt19937& random, std::size_t length, std::u32string_view alphabet)
 {
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -98,23 +105,31 @@ std::vector<Pair> fullLengthPairs(std::mt19937& random)
     return pairs;
 }
 
-// One round of at least 200 ms over the pairs.
-template <typename Verdict> double nanosecondsPerCall(const std::vector<Pair>& pairs, Verdict verdict)
+using Clock = std::chrono::steady_clock;
+
+// Calls over all pairs, `passes` times; nanoseconds per call.
+template <typename Verdict> double nanosecondsPerCall(const std::vector<Pair>& pairs, Verdict verdict, int passes)
 {
-    using Clock = std::chrono::steady_clock;
     volatile int sink = 0;
-    std::size_t calls = 0;
     const Clock::time_point start = Clock::now();
-    Clock::duration elapsed{};
-    do {
+    for (int pass = 0; pass < passes; ++pass) {
         for (const Pair& pair : pairs)
             sink = sink + verdict(pair.first, pair.second);
-        calls += pairs.size();
-        elapsed = Clock::now() - start;
-    } while (elapsed < std::chrono::milliseconds(200));
-    return std::chrono::duration<double, std::nano>(elapsed).count() / double(calls);
+    }
+    const double nanoseconds = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    return nanoseconds / (double(pairs.size()) * passes);
 }
 
+// How many passes over the pairs make a round of about 2 ms.
+template <typename Verdict> int passesPerRound(const std::vector<Pair>& pairs, Verdict verdict)
+{
+    constexpr double RoundNanoseconds = 2e6;
+    const double pass = nanosecondsPerCall(pairs, verdict, 1) * double(pairs.size());
+    return std::max(1, int(RoundNanoseconds / pass));
+}
+
+// The fastest of many short rounds, alternating between the two sides: on a machine shared with other work
+// the fastest round is one that ran undisturbed, and both sides get the same chances of one.
 void compare(const char* label, const std::vector<Pair>& pairs)
 {
     for (const Pair& pair : pairs) {
@@ -123,12 +138,13 @@ void compare(const char* label, const std::vector<Pair>& pairs)
             std::exit(1);
         }
     }
-    // Rounds alternate, so a burst of load elsewhere on the machine hits both sides alike.
+    const int ourPasses = passesPerRound(pairs, computeVerdict);
+    const int literalPasses = passesPerRound(pairs, literalVerdict);
     double ours = 1e30;
     double literal = 1e30;
-    for (int round = 0; round < 5; ++round) {
-        ours = std::min(ours, nanosecondsPerCall(pairs, varnel::ComputeVerdict));
-        literal = std::min(literal, nanosecondsPerCall(pairs, literalVerdict));
+    for (int round = 0; round < Rounds; ++round) {
+        ours = std::min(ours, nanosecondsPerCall(pairs, computeVerdict, ourPasses));
+        literal = std::min(literal, nanosecondsPerCall(pairs, literalVerdict, literalPasses));
     }
     std::printf("%-22s %12.1f %12.1f %10.1fx\n", label, ours, literal, literal / ours);
 }
@@ -138,7 +154,8 @@ void compare(const char* label, const std::vector<Pair>& pairs)
 int main()
 {
     std::mt19937 random(20261215);
-    std::printf("ComputeVerdict against the literal steps, nanoseconds per call (best of 5 rounds)\n");
+    std::printf("ComputeVerdict against the literal steps, nanoseconds per call (best of %d rounds of about 2 ms)\n",
+                Rounds);
     std::printf("%-22s %12s %12s %11s\n", "names", "ComputeVerdict", "literal", "speed-up");
     compare("4 to 12 characters", shortPairs(random));
     compare("199 x 199 characters", fullLengthPairs(random));
