@@ -26,6 +26,13 @@ std::u32string LowerCaseName(std::u32string_view text);
 /// or when the division sign stands anywhere. Everything else passes, the empty text included.
 bool IsValidName(std::u32string_view name);
 
+/// The three rules above for text of single bytes, each byte the character of the same value (ASCII and
+/// Latin-1), so that text read as bytes needs no wider copy. Trimming gives the part of the text between its
+/// blanks, no copy; lower-casing keeps Latin-1 within Latin-1.
+std::string_view TrimName(std::string_view text);
+std::string LowerCaseName(std::string_view text);
+bool IsValidName(std::string_view name);
+
 /// True when the lower-cased forms of the two texts are equal, character for character.
 bool SameName(std::u32string_view first, std::u32string_view second);
 

@@ -1,8 +1,12 @@
 #include "engine/verdict.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
+#include <type_traits>
 
 namespace varnel {
 namespace {
@@ -11,10 +15,105 @@ constexpr char32_t PlaneSize = 0x10000;
 constexpr std::uint8_t InGuysName = 1;
 constexpr std::uint8_t InLadysName = 2;
 
-/// Which of the two names holds each Basic Multilingual Plane character: one byte per code point.
-/// Only the entries of the names' own characters are ever read, so only those are cleared: a call on short
-/// names stays as cheap as on the 64 KiB a full clear would cost. A byte rather than a bit per code point
-/// makes marking a plain store instead of a chain of read-modify-writes on one shared word.
+char32_t codeOf(char32_t c)
+{
+    return c;
+}
+
+char32_t codeOf(char c)
+{
+    return static_cast<unsigned char>(c);
+}
+
+/// Calls step with each character's code, four characters a round where it can: on long names the loop's own
+/// counting and branching would cost as much as the step.
+template <typename Char, typename Step> void forEachCode(std::basic_string_view<Char> name, Step step)
+{
+    const Char* c = name.data();
+    const Char* const end = c + name.size();
+    for (; end - c >= 4; c += 4) {
+        step(codeOf(c[0]));
+        step(codeOf(c[1]));
+        step(codeOf(c[2]));
+        step(codeOf(c[3]));
+    }
+    for (; c != end; ++c)
+        step(codeOf(*c));
+}
+
+/// The characters that the tables below hold: everything below U+0800, which takes in ASCII, Latin-1 and the
+/// alphabets of Latin, Greek, Cyrillic, Armenian, Hebrew and Arabic. Names with other characters take the
+/// general way, BmpPresence.
+constexpr char32_t WindowSize = 0x800;
+
+/// Short names: two tables on the stack, one byte a character: `inLadys` answers for the guy's characters
+/// whether the lady's name holds them, `inGuys` the other way round. Each entry is written before it is read,
+/// so neither table is cleared and a call costs what the names' lengths cost. Characters index the tables
+/// modulo their size while every one is checked, and the result is dropped when one lies beyond.
+template <typename Char>
+std::optional<std::size_t> countLackingInShortNames(std::basic_string_view<Char> guyName,
+                                                    std::basic_string_view<Char> ladyName)
+{
+    const auto slot = [](char32_t c) { return c % WindowSize; };
+    std::array<std::uint8_t, WindowSize> inLadys; // deliberately left uninitialised; see above
+    std::array<std::uint8_t, WindowSize> inGuys;
+    char32_t anyBits = 0;
+    forEachCode(guyName, [&](char32_t c) {
+        anyBits |= c;
+        inLadys[slot(c)] = 0;
+    });
+    forEachCode(ladyName, [&](char32_t c) {
+        anyBits |= c;
+        inLadys[slot(c)] = 1;
+        inGuys[slot(c)] = 0;
+    });
+    inLadys[CancelMark] = 1; // so that a cancel mark is never counted
+    std::size_t present = 0;
+    forEachCode(guyName, [&](char32_t c) {
+        inGuys[slot(c)] = 1;
+        present += inLadys[slot(c)];
+    });
+    inGuys[CancelMark] = 1;
+    forEachCode(ladyName, [&](char32_t c) { present += inGuys[slot(c)]; });
+    if (anyBits >= WindowSize)
+        return std::nullopt;
+    return guyName.size() + ladyName.size() - present;
+}
+
+/// Long names: the same tables side by side, cleared in one go up to the power of two that bounds the names'
+/// characters, which costs less than clearing entry by entry once the names are a few dozen characters long.
+template <typename Char>
+std::optional<std::size_t> countLackingInLongNames(std::basic_string_view<Char> guyName,
+                                                   std::basic_string_view<Char> ladyName)
+{
+    char32_t anyBits = 0;
+    for (const Char c : guyName)
+        anyBits |= codeOf(c);
+    for (const Char c : ladyName)
+        anyBits |= codeOf(c);
+    if (anyBits >= WindowSize)
+        return std::nullopt;
+    const std::size_t used = std::bit_ceil(std::size_t{anyBits | CancelMark} + 1); // room for the cancel mark
+    std::array<std::uint8_t, 2 * WindowSize> tables; // deliberately left uninitialised beyond the part in use
+    std::memset(tables.data(), 0, 2 * used);
+    std::uint8_t* const inGuys = tables.data();
+    std::uint8_t* const inLadys = tables.data() + used;
+    forEachCode(guyName, [&](char32_t c) { inGuys[c] = 1; });
+    inGuys[CancelMark] = 1; // so that a cancel mark is never counted
+    std::size_t present = 0;
+    forEachCode(ladyName, [&](char32_t c) {
+        inLadys[c] = 1;
+        present += inGuys[c];
+    });
+    inLadys[CancelMark] = 1;
+    forEachCode(guyName, [&](char32_t c) { present += inLadys[c]; });
+    return guyName.size() + ladyName.size() - present;
+}
+
+/// Which of the two names holds each Basic Multilingual Plane character: one byte per code point, for names
+/// whose characters lie too far apart for a window. Only the entries of the names' own characters are ever
+/// read, so only those are cleared: a call stays as cheap as the names are short, not the 64 KiB a full clear
+/// would cost.
 class BmpPresence
 {
 public:
@@ -59,14 +158,35 @@ private:
     std::array<std::uint8_t, PlaneSize> flags_; // deliberately left uninitialised; see clearEntriesOf
 };
 
+std::size_t countLackingFarApart(std::u32string_view guyName, std::u32string_view ladyName)
+{
+    const BmpPresence presence(guyName, ladyName);
+    return presence.countLacking(guyName, ladyName, InLadysName) + presence.countLacking(ladyName, guyName, InGuysName);
+}
+
+template <typename Char> int verdictOf(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName)
+{
+    constexpr std::size_t LongNames = 64; // characters in both names together
+    std::optional<std::size_t> count = guyName.size() + ladyName.size() < LongNames
+                                           ? countLackingInShortNames(guyName, ladyName)
+                                           : countLackingInLongNames(guyName, ladyName);
+    if constexpr (std::is_same_v<Char, char32_t>) {
+        if (!count)
+            count = countLackingFarApart(guyName, ladyName);
+    }
+    return static_cast<int>(*count % VerdictTexts.size()) + 1;
+}
+
 } // namespace
 
 int ComputeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    const BmpPresence presence(guyName, ladyName);
-    const std::size_t count =
-        presence.countLacking(guyName, ladyName, InLadysName) + presence.countLacking(ladyName, guyName, InGuysName);
-    return static_cast<int>(count % VerdictTexts.size()) + 1;
+    return verdictOf(guyName, ladyName);
+}
+
+int ComputeVerdict(std::string_view guyName, std::string_view ladyName)
+{
+    return verdictOf(guyName, ladyName);
 }
 
 } // namespace varnel

@@ -22,4 +22,8 @@ inline constexpr std::array<std::string_view, 6> VerdictTexts = {
 /// Allocates nothing and takes time linear in the names' lengths for characters of the Basic Multilingual Plane.
 int ComputeVerdict(std::u32string_view guyName, std::u32string_view ladyName);
 
+/// The same verdict for names of single-byte characters, each byte the character of the same value
+/// (ASCII and Latin-1), so that text read as bytes needs no wider copy.
+int ComputeVerdict(std::string_view guyName, std::string_view ladyName);
+
 } // namespace varnel

@@ -2,8 +2,12 @@
 #include "engine/verdict.h"
 #include "generatednames.h"
 
+#include <algorithm>
+#include <array>
+
 #include <QTest>
 
+#include <random>
 #include <set>
 
 using namespace varnel;
@@ -31,6 +35,50 @@ bool endsInBlank(const std::u32string& text)
     return !text.empty() && (text.front() <= U' ' || text.back() <= U' ');
 }
 
+// Names drawn from the characters where the verdict changes how it works: the cancel mark and its neighbours,
+// the ends of ASCII, Latin-1, the two-byte UTF-8 range and the Basic Multilingual Plane, and values beyond
+// Unicode; a few letters make some characters shared. Lengths reach across the change from short to long names.
+class BoundaryNames
+{
+public:
+    explicit BoundaryNames(unsigned start) : random_(start) {}
+
+    std::u32string next()
+    {
+        const std::size_t length = std::uniform_int_distribution<std::size_t>(0, 120)(random_);
+        // Most names keep to a few of the characters, so that their range decides the way taken.
+        const std::size_t palette = std::uniform_int_distribution<std::size_t>(1, Characters.size())(random_);
+        const std::size_t first = std::uniform_int_distribution<std::size_t>(0, Characters.size() - palette)(random_);
+        std::uniform_int_distribution<std::size_t> pick(first, first + palette - 1);
+        std::u32string name(length, U'\0');
+        for (char32_t& c : name)
+            c = Characters[pick(random_)];
+        return name;
+    }
+
+private:
+    static constexpr std::array<char32_t, 18> Characters = {
+        U'\0',     U'\x01',   U'\x02',       CancelMark,    U'a',          U'b',
+        U'\x7F',   U'\u0080', U'\u00FF',     U'\u0100',     U'\u07FF',     U'\u0800',
+        U'\u4E00', U'\uFFFF', U'\U00010000', U'\U0001F600', U'\U0010FFFF', char32_t{0xFFFFFFFF},
+    };
+
+    std::mt19937 random_;
+};
+
+std::string bytesOf(const std::u32string& latin1)
+{
+    return std::string(latin1.begin(), latin1.end());
+}
+
+// The text with each character replaced by the Latin-1 character of its lowest eight bits.
+std::u32string latin1Of(std::u32string text)
+{
+    for (char32_t& c : text)
+        c %= 0x100;
+    return text;
+}
+
 } // namespace
 
 /// Properties of the name rules and the verdict that hold for every input.
@@ -40,6 +88,11 @@ class TestEngineProperties : public QObject
 
 private slots:
     void verdictMatchesItsDefinitionForAnyNames();
+    void verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data();
+    void verdictMatchesItsDefinitionAtTheEdgesOfItsWays();
+    void verdictMatchesItsDefinitionOnBoundaryCharacters();
+    void byteNamesGetTheVerdictOfTheirCharacters();
+    void byteRulesAreTheRulesOfTheCharacters();
     void trimmingAndLowerCasingAreStable();
     void acceptNameIsTheRulesInOrder();
 };
@@ -57,6 +110,90 @@ void TestEngineProperties::verdictMatchesItsDefinitionForAnyNames()
         QCOMPARE(verdict, verdictByDefinition(guy, lady));
         QCOMPARE(ComputeVerdict(lady, guy), verdict);
     }
+}
+
+// Catches: one of the verdict's ways (short or long names, a window of the scripts below U+0800, the whole
+// plane, characters beyond it) disagreeing with the others right where the choice between them is made.
+void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data()
+{
+    QTest::addColumn<QString>("guy");
+    QTest::addColumn<QString>("lady");
+
+    const auto repeated = [](const QString& piece, int times) { return piece.repeated(times); };
+    QTest::newRow("long names of U+0000 and U+0001 only, the cancel mark above them")
+        << repeated(QString(QChar(1)), 40) << repeated(QString(QChar(0)), 30);
+    QTest::newRow("long names of the first three characters and the cancel mark")
+        << repeated(QStringLiteral("\x01\x03"), 20) + QChar(0) << repeated(QStringLiteral("\x02\x03"), 20);
+    QTest::newRow("short Latin-1 names with one CJK character")
+        << QStringLiteral("jos\u00E9\u674E") << QStringLiteral("jos\u00E9e");
+    QTest::newRow("long Latin-1 names with one CJK character")
+        << repeated(QStringLiteral("\u00E9a"), 40) + QStringLiteral("\u674E") << repeated(QStringLiteral("ab"), 30);
+    QTest::newRow("short names with one astral character each")
+        << QStringLiteral("ann\U0001F600") << QStringLiteral("bob\U0001F600");
+    QTest::newRow("long names with one astral character")
+        << repeated(QStringLiteral("xy"), 50) + QStringLiteral("\U0001F600") << repeated(QStringLiteral("yz"), 50);
+    QTest::newRow("last character of the window and the first beyond")
+        << QStringLiteral("a\u07FF") << QStringLiteral("\u07FFb\u0800");
+    QTest::newRow("characters that alias modulo the window") << QStringLiteral("a\u0861") << QStringLiteral("\u0861");
+    QTest::newRow("63 characters in all, the longest short pair")
+        << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 15) + QChar('d');
+    QTest::newRow("64 characters in all, the shortest long pair")
+        << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 16);
+    QTest::newRow("199 characters against an empty name") << QString(199, QChar(0x3B1)) << QString();
+    QTest::newRow("empty against empty") << QString() << QString();
+}
+
+void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
+{
+    QFETCH(QString, guy);
+    QFETCH(QString, lady);
+    const std::u32string guyName = guy.toStdU32String();
+    const std::u32string ladyName = lady.toStdU32String();
+    QCOMPARE(ComputeVerdict(guyName, ladyName), verdictByDefinition(guyName, ladyName));
+    QCOMPARE(ComputeVerdict(ladyName, guyName), verdictByDefinition(ladyName, guyName));
+}
+
+// Catches: the same, on many names made of the characters at those edges.
+void TestEngineProperties::verdictMatchesItsDefinitionOnBoundaryCharacters()
+{
+    BoundaryNames names(4711);
+    for (int i = 0; i < Cases; ++i) {
+        const std::u32string guy = names.next();
+        const std::u32string lady = names.next();
+        QCOMPARE(ComputeVerdict(guy, lady), verdictByDefinition(guy, lady));
+    }
+}
+
+// Catches: the verdict on names of single bytes differing from the verdict on the same characters.
+void TestEngineProperties::byteNamesGetTheVerdictOfTheirCharacters()
+{
+    testing::NameGenerator names(31);
+    for (int i = 0; i < Cases; ++i) {
+        const std::u32string guy = latin1Of(names.next());
+        const std::u32string lady = latin1Of(names.next());
+        QCOMPARE(ComputeVerdict(bytesOf(guy), bytesOf(lady)), ComputeVerdict(guy, lady));
+    }
+}
+
+// Catches: trimming, lower-casing or testing a text of single bytes otherwise than its characters, on every
+// byte value (0xA0 and 0xF7 among them) and the Latin-1 capitals.
+void TestEngineProperties::byteRulesAreTheRulesOfTheCharacters()
+{
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> anyByte(0, 255);
+    std::uniform_int_distribution<int> someSeparators(0, 3);
+    constexpr std::array<char32_t, 4> Separators = {U' ', U'\'', U'-', U'\u00A0'};
+    for (int i = 0; i < Cases; ++i) {
+        std::u32string text(std::uniform_int_distribution<std::size_t>(0, 12)(random), U'\0');
+        for (char32_t& c : text)
+            c = i % 2 ? char32_t(anyByte(random)) : Separators[someSeparators(random)];
+        const std::string bytes = bytesOf(text);
+        QCOMPARE(std::string(TrimName(bytes)), bytesOf(TrimName(text)));
+        QCOMPARE(LowerCaseName(bytes), bytesOf(LowerCaseName(text)));
+        QCOMPARE(IsValidName(bytes), IsValidName(text));
+    }
+    for (int byte = 0; byte < 256; ++byte)
+        QCOMPARE(LowerCaseName(std::string(1, char(byte))), bytesOf(LowerCaseName(std::u32string(1, char32_t(byte)))));
 }
 
 // Catches: a case mapping that changes the length or is not idempotent; trimming that leaves a blank end.

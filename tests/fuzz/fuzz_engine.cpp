@@ -1,11 +1,13 @@
-// The name rules and the verdict on arbitrary input: no crash, and the properties that hold for every name.
+// The name rules and the verdict on arbitrary input: no crash, the properties that hold for every name, the
+// verdict against its definition, and text of single bytes against the same characters.
 
-#include "engine/nametext.h"
 #include "engine/names.h"
+#include "engine/nametext.h"
 #include "engine/verdict.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -40,11 +42,47 @@ void checkNameRules(const std::u32string& text)
     }
 }
 
+// The characters of the name that the other name lacks, the cancel mark never counted: the definition, by
+// sorting and searching, with none of the engine's tables.
+std::size_t countLacking(const std::u32string& name, std::u32string otherName)
+{
+    std::sort(otherName.begin(), otherName.end());
+    return std::count_if(name.begin(), name.end(), [&](char32_t c) {
+        return c != CancelMark && !std::binary_search(otherName.begin(), otherName.end(), c);
+    });
+}
+
 void checkVerdict(const std::u32string& guy, const std::u32string& lady)
 {
     const int verdict = ComputeVerdict(guy, lady);
     require(verdict >= 1 && verdict <= 6);
     require(ComputeVerdict(lady, guy) == verdict);
+    require(verdict == static_cast<int>((countLacking(guy, lady) + countLacking(lady, guy)) % 6) + 1);
+}
+
+std::u32string latin1Of(const std::u32string& text)
+{
+    std::u32string latin1(text);
+    for (char32_t& c : latin1)
+        c %= 0x100;
+    return latin1;
+}
+
+std::string bytesOf(const std::u32string& latin1)
+{
+    return std::string(latin1.begin(), latin1.end());
+}
+
+// Text of single bytes follows the rules of the characters of the same values.
+void checkByteNames(const std::u32string& guy, const std::u32string& lady)
+{
+    const std::u32string guyLatin1 = latin1Of(guy);
+    const std::u32string ladyLatin1 = latin1Of(lady);
+    const std::string guyBytes = bytesOf(guyLatin1);
+    require(ComputeVerdict(guyBytes, bytesOf(ladyLatin1)) == ComputeVerdict(guyLatin1, ladyLatin1));
+    require(std::string(TrimName(guyBytes)) == bytesOf(TrimName(guyLatin1)));
+    require(LowerCaseName(guyBytes) == bytesOf(LowerCaseName(guyLatin1)));
+    require(IsValidName(guyBytes) == IsValidName(guyLatin1));
 }
 
 void checkUtf8(const std::string& bytes)
@@ -63,6 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::u32string lady = consumeText(data);
     checkNameRules(guy);
     checkVerdict(guy, lady);
+    checkByteNames(guy, lady);
     checkUtf8(data.ConsumeRemainingBytesAsString());
     return 0;
 }
