@@ -1,8 +1,13 @@
 #include "cli/batch.h"
 
 #include "cli/checkedname.h"
+#include "engine/names.h"
 #include "engine/verdict.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace varnel::cli {
@@ -16,6 +21,68 @@ void appendRefusal(std::string_view reason, std::string& answers)
     answers += "0\t";
     answers += reason;
     answers += '\n';
+}
+
+// "<verdict number><TAB><verdict text><LF>" for each verdict, made once.
+const std::array<std::string, VerdictTexts.size()> VerdictAnswers = [] {
+    std::array<std::string, VerdictTexts.size()> answers;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        answers[i] = std::to_string(i + 1) + '\t' + std::string(VerdictTexts[i]) + '\n';
+    return answers;
+}();
+
+bool isAscii(std::string_view text)
+{
+    // Eight bytes a step, folded with OR: a line is too short for the compiler's own vector loop to pay.
+    constexpr std::uint64_t HighBits = 0x8080808080808080;
+    std::uint64_t bits = 0;
+    std::size_t at = 0;
+    for (; at + sizeof bits <= text.size(); at += sizeof bits) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        bits |= eight;
+    }
+    for (; at < text.size(); ++at)
+        bits |= static_cast<unsigned char>(text[at]);
+    return (bits & HighBits) == 0;
+}
+
+// The lower-cased name when an ASCII text is a name that passes and fits a name field; none otherwise. ASCII
+// is already in NFC, and every byte is its own character, so the name rules apply to the bytes as they are.
+std::optional<std::string> acceptedAsciiName(std::string_view text)
+{
+    const std::string_view trimmed = TrimName(text);
+    if (trimmed.empty() || trimmed.size() > NameMaxLength)
+        return std::nullopt;
+    std::string name = LowerCaseName(trimmed);
+    if (!IsValidName(name))
+        return std::nullopt;
+    return name;
+}
+
+// The verdict for two ASCII names that both pass, without a wider copy of either; none when either is refused,
+// which the general way then explains.
+std::optional<int> asciiVerdict(std::string_view guyText, std::string_view ladyText)
+{
+    const std::optional<std::string> guy = acceptedAsciiName(guyText);
+    if (!guy)
+        return std::nullopt;
+    const std::optional<std::string> lady = acceptedAsciiName(ladyText);
+    if (!lady)
+        return std::nullopt;
+    return ComputeVerdict(std::string_view(*guy), std::string_view(*lady));
+}
+
+// Decodes, normalises and checks both names in full; gives the verdict or the reason for the refusal.
+void appendGeneralAnswer(std::string_view guyText, std::string_view ladyText, std::string& answers)
+{
+    const CheckedName guy = CheckName(guyText);
+    if (guy.fault != NameFault::None)
+        return appendRefusal(RefusalText(Person::Guy, guy.fault), answers);
+    const CheckedName lady = CheckName(ladyText);
+    if (lady.fault != NameFault::None)
+        return appendRefusal(RefusalText(Person::Lady, lady.fault), answers);
+    answers += VerdictAnswers[ComputeVerdict(guy.name, lady.name) - 1];
 }
 
 } // namespace
@@ -32,7 +99,7 @@ void LineSplitter::keep(std::string_view part)
     pending_ += part;
 }
 
-void AppendBatchAnswer(LineSplitter::Line line, std::string& answers)
+void AppendBatchAnswer(LineSplitter::Line line, std::string& answers, BatchWay way)
 {
     if (line.tooLong)
         return appendRefusal("line too long", answers);
@@ -42,18 +109,14 @@ void AppendBatchAnswer(LineSplitter::Line line, std::string& answers)
     if (tab == line.text.npos || line.text.find('\t', tab + 1) != line.text.npos)
         return appendRefusal("line without exactly one tab", answers);
 
-    const CheckedName guy = CheckName(line.text.substr(0, tab));
-    if (guy.fault != NameFault::None)
-        return appendRefusal(RefusalText(Person::Guy, guy.fault), answers);
-    const CheckedName lady = CheckName(line.text.substr(tab + 1));
-    if (lady.fault != NameFault::None)
-        return appendRefusal(RefusalText(Person::Lady, lady.fault), answers);
-
-    const int verdict = ComputeVerdict(guy.name, lady.name);
-    answers += static_cast<char>('0' + verdict);
-    answers += '\t';
-    answers += VerdictTexts[verdict - 1];
-    answers += '\n';
+    const std::string_view guyText = line.text.substr(0, tab);
+    const std::string_view ladyText = line.text.substr(tab + 1);
+    const bool quick = way == BatchWay::Quick && isAscii(line.text);
+    const std::optional<int> verdict = quick ? asciiVerdict(guyText, ladyText) : std::nullopt;
+    if (verdict)
+        answers += VerdictAnswers[*verdict - 1];
+    else
+        appendGeneralAnswer(guyText, ladyText, answers);
 }
 
 void RunBatch(const ReadSome& read, const WriteAll& write)

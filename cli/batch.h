@@ -73,9 +73,19 @@ private:
     std::size_t maxLineBytes_;
 };
 
+/// How a line of two names is answered. The quick way takes a line of ASCII, which is in NFC already and one
+/// byte a character, as it stands, and leaves any line it cannot accept to the general way, so that a refusal
+/// always has the general way's reason. The general way decodes the UTF-8 of each name, normalises it and
+/// checks it in full. Both give the same answer to every line; tests compare them.
+enum class BatchWay
+{
+    Quick,
+    General
+};
+
 /// Appends the answer to one batch line and its line feed: "<verdict number><TAB><verdict text>", or
 /// "0<TAB><reason>" when the line is not two accepted names separated by one tab.
-void AppendBatchAnswer(LineSplitter::Line line, std::string& answers);
+void AppendBatchAnswer(LineSplitter::Line line, std::string& answers, BatchWay way = BatchWay::Quick);
 
 /// Fills the buffer with the next bytes of input and returns how many; 0 at the end of input.
 using ReadSome = std::function<std::size_t(std::span<char> buffer)>;

@@ -1,5 +1,5 @@
-// varnel-match --batch on generated input: pairs per second, and the command's peak memory for one
-// million pairs, four million pairs and one line of 1 GiB without a line feed.
+// varnel-match --batch on generated input: pairs per second of elapsed and of processor time, and the command's
+// peak memory for one million pairs, four million pairs and one line of 1 GiB without a line feed.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -21,8 +21,14 @@ namespace {
 struct Run
 {
     double seconds = 0;
+    double processorSeconds = 0; // user and system time of the command: less disturbed by other work on the machine
     long peakKibibytes = 0;
 };
+
+double secondsOf(const timeval& time)
+{
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
 
 [[noreturn]] void fail(const std::string& what)
 {
@@ -91,7 +97,8 @@ Run runBatch(int input, int feed, std::size_t feedBytes)
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         fail("the command failed");
-    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), usage.ru_maxrss};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+            secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime), usage.ru_maxrss};
 }
 
 void measurePairs(long pairs)
@@ -102,8 +109,9 @@ void measurePairs(long pairs)
         fail("cannot open " + path);
     const Run run = runBatch(input, -1, 0);
     ::unlink(path.c_str());
-    std::printf("%-28s %10.2f %14.0f %12ld\n", (std::to_string(pairs) + " pairs").c_str(), run.seconds,
-                double(pairs) / run.seconds, run.peakKibibytes);
+    std::printf("%-28s %10.2f %14.0f %10.2f %14.0f %12ld\n", (std::to_string(pairs) + " pairs").c_str(), run.seconds,
+                double(pairs) / run.seconds, run.processorSeconds, double(pairs) / run.processorSeconds,
+                run.peakKibibytes);
 }
 
 void measureHugeLine()
@@ -113,7 +121,8 @@ void measureHugeLine()
     if (::pipe(ends) != 0)
         fail("cannot make a pipe");
     const Run run = runBatch(ends[0], ends[1], Bytes);
-    std::printf("%-28s %10.2f %14s %12ld\n", "1 GiB line, no line feed", run.seconds, "-", run.peakKibibytes);
+    std::printf("%-28s %10.2f %14s %10.2f %14s %12ld\n", "1 GiB line, no line feed", run.seconds, "-",
+                run.processorSeconds, "-", run.peakKibibytes);
 }
 
 } // namespace
@@ -121,7 +130,8 @@ void measureHugeLine()
 int main()
 {
     std::printf("varnel-match --batch (output to /dev/null)\n");
-    std::printf("%-28s %10s %14s %12s\n", "input", "seconds", "pairs/second", "peak KiB");
+    std::printf("%-28s %10s %14s %10s %14s %12s\n", "input", "seconds", "pairs/second", "processor", "pairs/proc. s",
+                "peak KiB");
     measurePairs(1'000'000);
     measurePairs(4'000'000);
     measureHugeLine();
