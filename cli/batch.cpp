@@ -47,14 +47,17 @@ bool isAscii(std::string_view text)
     return (bits & HighBits) == 0;
 }
 
-// The lower-cased name when an ASCII text is a name that passes and fits a name field; none otherwise. ASCII
-// is already in NFC, and every byte is its own character, so the name rules apply to the bytes as they are.
-std::optional<std::string> acceptedAsciiName(std::string_view text)
+using NameRoom = std::array<char, NameMaxLength>;
+
+// The lower-cased name, written into `room`, when an ASCII text is a name that passes and fits a name field;
+// none otherwise. ASCII is already in NFC, and every byte is its own character, so the name rules apply to the
+// bytes as they are.
+std::optional<std::string_view> acceptedAsciiName(std::string_view text, NameRoom& room)
 {
     const std::string_view trimmed = TrimName(text);
     if (trimmed.empty() || trimmed.size() > NameMaxLength)
         return std::nullopt;
-    std::string name = LowerCaseName(trimmed);
+    const std::string_view name = LowerCaseName(trimmed, room);
     if (!IsValidName(name))
         return std::nullopt;
     return name;
@@ -64,13 +67,15 @@ std::optional<std::string> acceptedAsciiName(std::string_view text)
 // which the general way then explains.
 std::optional<int> asciiVerdict(std::string_view guyText, std::string_view ladyText)
 {
-    const std::optional<std::string> guy = acceptedAsciiName(guyText);
+    NameRoom guyRoom;
+    NameRoom ladyRoom;
+    const std::optional<std::string_view> guy = acceptedAsciiName(guyText, guyRoom);
     if (!guy)
         return std::nullopt;
-    const std::optional<std::string> lady = acceptedAsciiName(ladyText);
+    const std::optional<std::string_view> lady = acceptedAsciiName(ladyText, ladyRoom);
     if (!lady)
         return std::nullopt;
-    return ComputeVerdict(std::string_view(*guy), std::string_view(*lady));
+    return ComputeVerdict(*guy, *lady);
 }
 
 // Decodes, normalises and checks both names in full; gives the verdict or the reason for the refusal.

@@ -96,11 +96,17 @@ std::u32string LowerCaseName(std::u32string_view text)
 
 std::string LowerCaseName(std::string_view text)
 {
-    const std::array<char, 256>& table = latin1LowerCase();
-    std::string lowered(text);
-    for (char& c : lowered)
-        c = table[static_cast<unsigned char>(c)];
+    std::string lowered(text.size(), '\0');
+    LowerCaseName(text, lowered);
     return lowered;
+}
+
+std::string_view LowerCaseName(std::string_view text, std::span<char> room)
+{
+    const std::array<char, 256>& table = latin1LowerCase();
+    std::transform(text.begin(), text.end(), room.begin(),
+                   [&table](char c) { return table[static_cast<unsigned char>(c)]; });
+    return {room.data(), text.size()};
 }
 
 bool IsValidName(std::u32string_view name)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ bool IsValidName(std::u32string_view name);
 std::string_view TrimName(std::string_view text);
 std::string LowerCaseName(std::string_view text);
 bool IsValidName(std::string_view name);
+
+/// Lower-cases text of single bytes into `room`, which holds at least as many bytes, and gives the part of
+/// `room` written: no allocation, for callers that check many names.
+std::string_view LowerCaseName(std::string_view text, std::span<char> room);
 
 /// True when the lower-cased forms of the two texts are equal, character for character.
 bool SameName(std::u32string_view first, std::u32string_view second);
