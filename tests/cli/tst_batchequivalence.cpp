@@ -67,7 +67,7 @@ void TestBatchEquivalence::quickWayAnswersAsTheGeneralWay_data()
     QTest::newRow("CR LF line ends") << QByteArray("John\tMary\r\nRay\tRuth\r\n");
     QTest::newRow("CR at the ends of the names") << QByteArray("John\r\t\rMary\r\n");
     QTest::newRow("blanks and control characters around the names") << QByteArray(" \x01John\x1f \t\x0b Mary  \n");
-    QTest::newRow("NUL at the ends and inside") << QByteArray("\0John\0\tMa\0ry\n", 14);
+    QTest::newRow("NUL at the ends and inside") << QByteArray("\0John\0\tMa\0ry\n", 13);
     QTest::newRow("DEL inside") << QByteArray("Jo\x7fhn\tMary\n");
     QTest::newRow("empty names") << QByteArray("\tMary\nJohn\t\n \t \n");
     QTest::newRow("doubled separators") << QByteArray("Ann--Marie\tMary\nJohn\tO''Neil\na  b\tc\n");
