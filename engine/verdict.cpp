@@ -48,8 +48,8 @@ constexpr char32_t WindowSize = 0x800;
 
 /// Short names: two tables on the stack, one byte a character: `inLadys` answers for the guy's characters
 /// whether the lady's name holds them, `inGuys` the other way round. Each entry is written before it is read,
-/// so neither table is cleared and a call costs what the names' lengths cost. Characters index the tables
-/// modulo their size while every one is checked, and the result is dropped when one lies beyond.
+/// so neither table is cleared and a call costs what the names' lengths cost. The first two passes index the
+/// tables modulo their size while they check every character, and give up when one lies beyond.
 template <typename Char>
 std::optional<std::size_t> countLackingInShortNames(std::basic_string_view<Char> guyName,
                                                     std::basic_string_view<Char> ladyName)
@@ -67,16 +67,16 @@ std::optional<std::size_t> countLackingInShortNames(std::basic_string_view<Char>
         inLadys[slot(c)] = 1;
         inGuys[slot(c)] = 0;
     });
+    if (anyBits >= WindowSize)
+        return std::nullopt;
     inLadys[CancelMark] = 1; // so that a cancel mark is never counted
     std::size_t present = 0;
     forEachCode(guyName, [&](char32_t c) {
-        inGuys[slot(c)] = 1;
-        present += inLadys[slot(c)];
+        inGuys[c] = 1;
+        present += inLadys[c];
     });
     inGuys[CancelMark] = 1;
-    forEachCode(ladyName, [&](char32_t c) { present += inGuys[slot(c)]; });
-    if (anyBits >= WindowSize)
-        return std::nullopt;
+    forEachCode(ladyName, [&](char32_t c) { present += inGuys[c]; });
     return guyName.size() + ladyName.size() - present;
 }
 
