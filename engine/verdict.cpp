@@ -46,17 +46,21 @@ template <typename Char, typename Step> void forEachCode(std::basic_string_view<
 /// general way, BmpPresence.
 constexpr char32_t WindowSize = 0x800;
 
+/// Room for two tables of one byte for each character below WindowSize, left uninitialised: each way below
+/// writes the entries it reads first. The caller holds it, so that the ways stay small enough to be inlined.
+using TableRoom = std::array<std::uint8_t, 2 * WindowSize>;
+
 /// Short names: two tables on the stack, one byte a character: `inLadys` answers for the guy's characters
 /// whether the lady's name holds them, `inGuys` the other way round. Each entry is written before it is read,
 /// so neither table is cleared and a call costs what the names' lengths cost. The first two passes index the
 /// tables modulo their size while they check every character, and give up when one lies beyond.
 template <typename Char>
 std::optional<std::size_t> countLackingInShortNames(std::basic_string_view<Char> guyName,
-                                                    std::basic_string_view<Char> ladyName)
+                                                    std::basic_string_view<Char> ladyName, TableRoom& room)
 {
     const auto slot = [](char32_t c) { return c % WindowSize; };
-    std::array<std::uint8_t, WindowSize> inLadys; // deliberately left uninitialised; see above
-    std::array<std::uint8_t, WindowSize> inGuys;
+    std::uint8_t* const inLadys = room.data();
+    std::uint8_t* const inGuys = room.data() + WindowSize;
     char32_t anyBits = 0;
     forEachCode(guyName, [&](char32_t c) {
         anyBits |= c;
@@ -84,7 +88,7 @@ std::optional<std::size_t> countLackingInShortNames(std::basic_string_view<Char>
 /// characters, which costs less than clearing entry by entry once the names are a few dozen characters long.
 template <typename Char>
 std::optional<std::size_t> countLackingInLongNames(std::basic_string_view<Char> guyName,
-                                                   std::basic_string_view<Char> ladyName)
+                                                   std::basic_string_view<Char> ladyName, TableRoom& room)
 {
     char32_t anyBits = 0;
     for (const Char c : guyName)
@@ -94,10 +98,9 @@ std::optional<std::size_t> countLackingInLongNames(std::basic_string_view<Char> 
     if (anyBits >= WindowSize)
         return std::nullopt;
     const std::size_t used = std::bit_ceil(std::size_t{anyBits | CancelMark} + 1); // room for the cancel mark
-    std::array<std::uint8_t, 2 * WindowSize> tables; // deliberately left uninitialised beyond the part in use
-    std::memset(tables.data(), 0, 2 * used);
-    std::uint8_t* const inGuys = tables.data();
-    std::uint8_t* const inLadys = tables.data() + used;
+    std::memset(room.data(), 0, 2 * used);
+    std::uint8_t* const inGuys = room.data();
+    std::uint8_t* const inLadys = room.data() + used;
     forEachCode(guyName, [&](char32_t c) { inGuys[c] = 1; });
     inGuys[CancelMark] = 1; // so that a cancel mark is never counted
     std::size_t present = 0;
@@ -167,9 +170,10 @@ std::size_t countLackingFarApart(std::u32string_view guyName, std::u32string_vie
 template <typename Char> int verdictOf(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName)
 {
     constexpr std::size_t LongNames = 64; // characters in both names together
+    TableRoom room;
     std::optional<std::size_t> count = guyName.size() + ladyName.size() < LongNames
-                                           ? countLackingInShortNames(guyName, ladyName)
-                                           : countLackingInLongNames(guyName, ladyName);
+                                           ? countLackingInShortNames(guyName, ladyName, room)
+                                           : countLackingInLongNames(guyName, ladyName, room);
     if constexpr (std::is_same_v<Char, char32_t>) {
         if (!count)
             count = countLackingFarApart(guyName, ladyName);
