@@ -34,6 +34,11 @@ wayland_page_is() { [ "$(wayland_page)" = "$1" ]; }
 wait_for_wayland_page() { wait_until "the game shows the page $1" wayland_page_is "$1"; }
 warning_is_open() { has_colour '#ffff00' "$everywhere"; }
 question_is_open() { has_colour '#0000ff' "$everywhere"; }
+# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change.
+changed_since() {
+    take_snapshot
+    awk -v changed="$(compare -metric AE "$1" "$snapshot" null: 2>&1)" 'BEGIN { exit !(changed > 200) }'
+}
 
 start_display
 start_weston
@@ -59,7 +64,13 @@ xdotool type --delay 20 "Juliet"
 xdotool key Return
 wait_for_wayland_page "Result" # Suitable Marriage Partners: the gold rings
 
-xdotool key alt+f x
+take_snapshot
+before_menu=$(mktemp --suffix=.png)
+cp "$snapshot" "$before_menu"
+xdotool key alt+f
+wait_until "the File menu opens" changed_since "$before_menu"
+rm -f "$before_menu"
+xdotool key x
 wait_until "the exit question opens" question_is_open
 xdotool key Return
 exit_code=0

@@ -27,8 +27,8 @@ window_manager_runs() {
 
 stop_display() {
     rm -f "${game_log:-}" "${snapshot:-}"
-    kill ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
-    wait ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    kill ${game_pid:-} ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
+    wait ${game_pid:-} ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
     [ -n "${wayland_runtime:-}" ] && rm -rf "$wayland_runtime"
     return 0
 }
@@ -38,8 +38,10 @@ stop_display() {
 start_weston() {
     wayland_runtime=$(mktemp -d)
     export XDG_RUNTIME_DIR=$wayland_runtime WAYLAND_DISPLAY=wayland-varnel
-    # No on-screen keyboard popping up over the game whenever a text field has the focus.
-    printf '[core]\nidle-time=0\n[input-method]\npath=\n' >"$wayland_runtime/weston.ini"
+    # No on-screen keyboard popping up over the game whenever a text field has the focus, no screen lock, and
+    # no panel whose clock changes the picture.
+    printf '[core]\nidle-time=0\n[input-method]\npath=\n[shell]\nlocking=false\npanel-position=none\n' \
+        >"$wayland_runtime/weston.ini"
     weston --config="$wayland_runtime/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
         --width=1000 --height=760 >"$wayland_runtime/weston.log" 2>&1 &
     weston_pid=$!
