@@ -134,7 +134,9 @@ private:
 class AccessibleContainer : public QAccessibleWidget
 {
 public:
-    explicit AccessibleContainer(QWidget* container) : QAccessibleWidget(container) {}
+    explicit AccessibleContainer(QWidget* container, QAccessible::Role role = QAccessible::Client)
+        : QAccessibleWidget(container, role)
+    {}
 
     QAccessibleInterface* child(int index) const override
     {
@@ -215,11 +217,11 @@ private:
     bool usable() const { return widget()->isVisible() && widget()->isEnabled(); }
 };
 
-// Qt reports no dialog as modal.
-class AccessibleDialog : public QAccessibleWidget
+// A dialog is a container too; and Qt reports no dialog as modal.
+class AccessibleDialog : public AccessibleContainer
 {
 public:
-    explicit AccessibleDialog(QWidget* dialog) : QAccessibleWidget(dialog, QAccessible::Dialog) {}
+    explicit AccessibleDialog(QWidget* dialog) : AccessibleContainer(dialog, QAccessible::Dialog) {}
 
     QAccessible::State state() const override
     {

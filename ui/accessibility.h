@@ -3,9 +3,9 @@
 // How the windows appear to assistive technology (screen readers, through AT-SPI on Linux), where Qt's own
 // accessible interfaces fall short:
 //  - a tab bar exposes only the tab of the page shown, and that tab switches to no other page;
-//  - a plain container lists its controls in reading order, top to bottom and then left to right, not in the
-//    stacking order that paints them;
-//  - a combo box keeps the name its label gives it, and its text is its value.
+//  - a plain container or a dialog lists its controls in reading order, top to bottom and then left to right,
+//    not in the order they were stacked for painting;
+//  - a combo box keeps the name its label gives it, and its text is its value;
 //  - a dialog says whether it is modal.
 
 class QString;
