@@ -1,7 +1,10 @@
 #include "ui/accessibility.h"
 
+#include "ui/application.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
@@ -231,6 +234,17 @@ public:
     }
 };
 
+// Qt names the application by its application name, which is its id for the window system; a screen reader
+// says the program's title.
+class AccessibleApplication : public QAccessibleApplication
+{
+public:
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? VarnelApplication::Title() : QAccessibleApplication::text(t);
+    }
+};
+
 // Qt's own controls have names beginning with "qt_"; a plain widget among them has a layout of its own.
 bool isFormContainer(const QWidget& widget)
 {
@@ -239,6 +253,8 @@ bool isFormContainer(const QWidget& widget)
 
 QAccessibleInterface* accessibleInterfaceFor(const QString& className, QObject* object)
 {
+    if (object == QCoreApplication::instance())
+        return new AccessibleApplication;
     if (!object->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);

@@ -7,6 +7,7 @@
 //    not in the order they were stacked for painting;
 //  - a combo box keeps the name its label gives it, and its text is its value;
 //  - a dialog says whether it is modal.
+//  - the application is named by the program's title, not by its id for the window system.
 
 class QString;
 class QWidget;
