@@ -15,42 +15,13 @@
 
 using namespace varnel;
 using namespace Qt::StringLiterals;
-using varnel::testing::BoxRecorder;
-using varnel::testing::ProgramWindows;
+using namespace varnel::testing;
 
 namespace {
-
-template <typename Widget = QWidget> Widget* control(const char* name)
-{
-    auto* widget = Form1->findChild<Widget*>(QLatin1String(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}
 
 QAccessibleInterface* accessible(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
-}
-
-void press(const char* button)
-{
-    control<QPushButton>(button)->click();
-}
-
-void playTo(const QString& page, const QString& guy = u"Bob"_s, const QString& lady = u"Ann"_s)
-{
-    if (page == u"Welcome"_s)
-        return;
-    press("Button1");
-    if (page == u"Step 1"_s)
-        return;
-    control<QComboBox>("ComboBox1")->setEditText(guy);
-    press("Button2");
-    if (page == u"Step 2"_s)
-        return;
-    control<QComboBox>("ComboBox2")->setEditText(lady);
-    press("Button4");
 }
 
 // The object names of a page's children as assistive technology reads them: in its order, the shown ones only.
@@ -126,10 +97,9 @@ void TestAccessibility::onlyTheShownPagesTabExists()
     QVERIFY(!tab->actionInterface() || tab->actionInterface()->actionNames().isEmpty());
 
     // The name field of a hidden page offers nothing either.
-    for (const char* field : {"ComboBox1", "ComboBox2"}) {
-        QAccessibleInterface* box = accessible(control(field));
-        const bool shown = control(field)->isVisible();
-        QCOMPARE(box->actionInterface()->actionNames().isEmpty(), !shown);
+    for (int step : {1, 2}) {
+        QAccessibleInterface* box = accessible(field(step));
+        QCOMPARE(box->actionInterface()->actionNames().isEmpty(), !field(step)->isVisible());
     }
 }
 
@@ -181,10 +151,10 @@ void TestAccessibility::pagesReadTopToBottomThenLeftToRight()
 void TestAccessibility::nameFieldKeepsItsNameWhateverItHolds()
 {
     playTo(u"Step 1"_s);
-    auto* field = control<QComboBox>("ComboBox1");
-    QAccessibleInterface* box = accessible(field);
+    QComboBox* guy = field(1);
+    QAccessibleInterface* box = accessible(guy);
     for (const QString& text : {u""_s, u"Romeo"_s}) {
-        field->setEditText(text);
+        guy->setEditText(text);
         QCOMPARE(box->role(), QAccessible::ComboBox);
         QCOMPARE(box->text(QAccessible::Name), u"Guy's name"_s);
         QCOMPARE(box->text(QAccessible::Value), text);
@@ -193,7 +163,7 @@ void TestAccessibility::nameFieldKeepsItsNameWhateverItHolds()
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.front().first->object(), control("Label3"));
     QCOMPARE(box->childCount(), 2);
-    QCOMPARE(box->child(1)->object(), field->lineEdit());
+    QCOMPARE(box->child(1)->object(), guy->lineEdit());
 }
 
 // Catches: the focus reaching "Thank you!" while its description still tells the previous pass's verdict (a
@@ -208,7 +178,7 @@ void TestAccessibility::resultIsSummedUpBeforeTheFocusMovesThere()
     });
     for (const auto& [guy, lady] : {std::pair(u"Romeo"_s, u"Juliet"_s), std::pair(u"Tristan"_s, u"Iseult"_s)}) {
         playTo(u"Step 2"_s, guy, lady);
-        control<QComboBox>("ComboBox2")->setFocus();
+        field(2)->setFocus();
         playTo(u"Result"_s, guy, lady);
         QCOMPARE(QApplication::focusWidget(), thankYou);
         press("Button6");
