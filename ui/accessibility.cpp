@@ -23,9 +23,10 @@ QString withoutAccessMark(const QString& caption)
 {
     QString text;
     for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && ++i == caption.size())
-            break;
-        text += caption[i];
+        if (caption[i] == u'&')
+            ++i; // the character after it is kept, be it another "&"
+        if (i < caption.size())
+            text += caption[i];
     }
     return text;
 }
@@ -245,7 +246,7 @@ public:
     }
 };
 
-// Qt's own controls have names beginning with "qt_"; a plain widget among them has a layout of its own.
+// Qt names its own inner widgets "qt_..." (a scroll area's viewport, for one); their children keep Qt's order.
 bool isFormContainer(const QWidget& widget)
 {
     return !widget.objectName().startsWith(QLatin1String("qt_"));
