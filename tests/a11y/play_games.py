@@ -100,6 +100,10 @@ def on_show_hide(event):
     show_hide_events.append((event.source.name, event.type, event.detail1))
 
 
+def show_hide_events_of(name):
+    return [(kind, detail) for source, kind, detail in show_hide_events if source == name]
+
+
 # A screen reader listens to every kind of object event, and the program sends only the kinds that someone
 # listens to; the accessibility library keeps what it has read up to date from them.
 pyatspi.Registry.registerEventListener(lambda event: None, "object:", "window:", "focus:")
@@ -268,6 +272,8 @@ screen = xdisplay.Display().screen()
 def title_painted(title):
     """Whether the screen shows red in a band through the middle of the title's letters."""
     extents = title.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    if extents.width <= 0 or extents.height <= 0:  # a hidden control has no place on the screen
+        return False
     band = screen.root.get_image(extents.x, extents.y + extents.height // 2 - 4, extents.width, 9, X.ZPixmap,
                                  0xFFFFFFFF).data
     # 32-bit pixels, blue, green, red and a pad byte in memory
@@ -285,8 +291,6 @@ def play_welcome_and_blink(game):
     wait_until("the title blinks off", lambda: not title_painted(title), BLINK_WAIT_SECONDS)
     check(showing(title) and showing(fire), "the title and the picture stay showing while they blink off")
     wait_until("the title blinks on", lambda: title_painted(title), BLINK_WAIT_SECONDS)
-    check_equal([e for e in show_hide_events if e[0] in ("VARNEL", "Fire")], [],
-                "show and hide events of the blinking title and picture")
 
 
 def play_name_page(game, page, prompt, field, pictures, name, next_page):
@@ -387,6 +391,11 @@ def play(binary):
         play_result(game, "Tristan", "Iseult", "Friends", "Friends")
         game.press("Thank you!")
         game.wait_for_page("Welcome")
+
+        # The pages' changes show and hide all their controls; the blink must add nothing to that.
+        for blinking in ("VARNEL", "Fire"):
+            check_equal(show_hide_events_of(blinking), show_hide_events_of(WELCOME_TEXT),
+                        f"show and hide events of {blinking!r} over both games, beside the welcome text's")
 
         game.menu_command("File", "Exit")
         game.answer_box("Are you sure you want to exit?", "Yes")
