@@ -22,6 +22,9 @@ packages=(
     weston qt6-wayland
     # start-up benchmark: window events and pixels read from Python
     python3-xlib
+    # the game played through the accessibility bus, as a screen reader plays it: a private D-Bus session
+    # (dbus-run-session), the AT-SPI bus and registry, and Python's AT-SPI client
+    dbus-bin dbus-daemon at-spi2-core python3-pyatspi
     # artwork scripts
     librsvg2-bin libjpeg-turbo-progs python3
     # screenshots on a dark desktop

@@ -1,6 +1,7 @@
 #include "ui/about.h"
 #include "ui_about.h"
 
+#include "ui/accessibility.h"
 #include "ui/formsupport.h"
 #include "ui/main.h"
 #include "ui/picture/formpicture.h"
@@ -20,6 +21,7 @@ TForm2::TForm2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
+    InstallAccessibleInterfaces();
     ui->setupUi(this);
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);

@@ -4,6 +4,7 @@
 #include "engine/names.h"
 #include "engine/verdict.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/formsupport.h"
 #include "ui/namefield.h"
@@ -39,10 +40,18 @@ QString textOf(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A menu command runs once the trigger has returned: the exit question and the About dialog are modal, and must not
+// hold up whoever triggered the command, such as a screen reader's call, which waits for its answer.
+template <typename Handler> void connectMenuCommand(QAction* item, QObject* receiver, Handler handler)
+{
+    QObject::connect(item, &QAction::triggered, receiver, handler, Qt::QueuedConnection);
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
 {
+    InstallAccessibleInterfaces();
     ui->setupUi(this);
     ui->Label10->setText(HostNameOf(HomePageAddress));
     ApplyFormProperties(this);
@@ -71,9 +80,9 @@ void TForm1::connectHandlers()
     connect(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
     connect(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(&Timer1); });
-    connect(ui->Exit1, &QAction::triggered, this, [this] { Exit1Click(ui->Exit1); });
-    connect(ui->Contents1, &QAction::triggered, this, [this] { Contents1Click(ui->Contents1); });
-    connect(ui->About1, &QAction::triggered, this, [this] { About1Click(ui->About1); });
+    connectMenuCommand(ui->Exit1, this, [this] { Exit1Click(ui->Exit1); });
+    connectMenuCommand(ui->Contents1, this, [this] { Contents1Click(ui->Contents1); });
+    connectMenuCommand(ui->About1, this, [this] { About1Click(ui->About1); });
     connect(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
 }
 
@@ -151,6 +160,9 @@ void TForm1::Button4Click(QObject*)
 {
     if (!continueWithName(*ui->ComboBox2, LadyName))
         return;
+    // Said as the page change moves the focus to the page, before the lines below are filled.
+    SetPageSummary(*ui->TabSheet4, *ui->Button6,
+                   tr("%1 and %2 are %3").arg(ui->Label5->text(), ui->ComboBox2->currentText(), verdictText()));
     changePage(ui->TabSheet4, true, ui->TabSheet3, false);
     SetTimerInterval(Timer1, ShownInterval);
     ui->Label7->setText(ui->ComboBox2->currentText());
@@ -167,12 +179,13 @@ void TForm1::Button6Click(QObject*)
     changePage(ui->TabSheet4, false, ui->TabSheet1, true);
 }
 
-// Image2 and Label1 are only ever toggled together, so they stay in step.
+// Image2 and Label1 are only ever toggled together, so they stay in step. They blink for the eye only: a screen
+// reader goes on reading the title and hears nothing of the blink.
 void TForm1::Timer1Timer(QObject*)
 {
-    ui->Image2->setVisible(ui->Image2->isHidden());
-    ui->Label1->setVisible(ui->Label1->isHidden());
-    SetTimerInterval(Timer1, ui->Label1->isHidden() ? HiddenInterval : ShownInterval);
+    SetPainted(*ui->Image2, !IsPainted(*ui->Image2));
+    SetPainted(*ui->Label1, !IsPainted(*ui->Label1));
+    SetTimerInterval(Timer1, IsPainted(*ui->Label1) ? ShownInterval : HiddenInterval);
 }
 
 void TForm1::Exit1Click(QObject*)
@@ -217,12 +230,13 @@ void TForm1::fillVerdict()
 {
     for (PictureBox* picture : VerdictPictures)
         picture->setVisible(false);
-    ui->Label9->setText(textOf(VerdictTexts[ComputeVerdict(GuyName, LadyName) - 1]));
+    ui->Label9->setText(verdictText());
     VerdictPictures[ComputeVerdict(GuyName, LadyName) - 1]->setVisible(true);
+}
 
-    const QString sentence = tr("%1 and %2 are %3").arg(ui->Label5->text(), ui->Label7->text(), ui->Label9->text());
-    ui->TabSheet4->setAccessibleName(sentence);
-    ui->Button6->setAccessibleDescription(sentence);
+QString TForm1::verdictText() const
+{
+    return textOf(VerdictTexts[ComputeVerdict(GuyName, LadyName) - 1]);
 }
 
 QWidget* TForm1::shownSheet() const

@@ -52,6 +52,7 @@ private:
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
     bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();
+    QString verdictText() const;
     QWidget* shownSheet() const;
     QWidget* firstControlOf(QWidget* sheet) const;
     QPushButton* defaultButtonOf(QWidget* sheet) const;

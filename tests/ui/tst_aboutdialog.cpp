@@ -6,6 +6,8 @@
 #include "ui/weblinks.h"
 #include "varnel/product.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -51,6 +53,7 @@ private slots:
     void firstPlacementCentresOverTheMainWindowOnTheDesktop();
     void closesOnEnterSpaceLetterAndCloseBoxButNotEscape_data();
     void closesOnEnterSpaceLetterAndCloseBoxButNotEscape();
+    void menuCommandReturnsAtOnceAndTheDialogIsModal();
     void reappearsWhereTheUserLeftIt();
     void blogLinkOpensOnceAndLeavesTheDialogOpen();
     void portraitIsDecodedOnFirstShowingOnly();
@@ -141,6 +144,26 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
     QVERIFY(!Form2->isVisible());
     QCOMPARE(Form2->result(), result);
     QVERIFY(Form1->isVisible());
+}
+
+// Catches: Help > About running the dialog's modal loop inside the menu's trigger, which holds up whoever
+// triggered it until the dialog closes (a screen reader's call waits for its answer), or a dialog that is not
+// modal, or not said to be.
+void TestAboutDialog::menuCommandReturnsAtOnceAndTheDialogIsModal()
+{
+    // A dialog run inside the trigger would block it; this closes it with result -1, so that the test ends.
+    QTimer::singleShot(5000, Form2, [] { Form2->done(-1); });
+    Form1->findChild<QAction*>(u"About1"_s)->trigger();
+    QCOMPARE(Form2->result(), 0);
+    QVERIFY(!Form2->isVisible());
+    bool modal = false;
+    whileShown(Form2, [&] {
+        modal =
+            QApplication::activeModalWidget() == Form2 && QAccessible::queryAccessibleInterface(Form2)->state().modal;
+        Form2->accept();
+    });
+    QTRY_VERIFY(modal);
+    QTRY_VERIFY(!Form2->isVisible());
 }
 
 // Catches: Qt re-centring the dialog on every showing.

@@ -1,6 +1,7 @@
 #include "varneltest.h"
 
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/main.h"
 #include "ui/picture/picturebox.h"
 #include "ui/weblinks.h"
@@ -606,7 +607,7 @@ void TestMainWindow::blinkTogglesTitleAndPictureTogether()
 {
     auto* title = control<QLabel>("Label1");
     auto* picture = control<PictureBox>("Image2");
-    QVERIFY(!title->isHidden() && !picture->isHidden());
+    QVERIFY(IsPainted(*title) && IsPainted(*picture));
     QCOMPARE(Form1->Timer1.interval(), 2000);
     QVERIFY(Form1->Timer1.isActive());
     QCOMPARE(Form1->Timer1.timerType(), Qt::PreciseTimer); // a coarse timer drifts by up to 5 %
@@ -616,8 +617,9 @@ void TestMainWindow::blinkTogglesTitleAndPictureTogether()
             press("Button1"); // the blink goes on while another page is shown
         Form1->Timer1Timer(&Form1->Timer1);
         const bool hidden = tick % 2 == 1;
-        QCOMPARE(title->isHidden(), hidden);
-        QCOMPARE(picture->isHidden(), hidden);
+        QCOMPARE(IsPainted(*title), !hidden);
+        QCOMPARE(IsPainted(*picture), !hidden);
+        QVERIFY(!title->isHidden() && !picture->isHidden()); // for assistive technology, nothing blinks
         QCOMPARE(Form1->Timer1.interval(), hidden ? 600 : 2000);
         QVERIFY(!control("Label2")->isHidden());
         QVERIFY(!control("Label10")->isHidden());
@@ -631,9 +633,9 @@ void TestMainWindow::acceptedContinueLengthensAHiddenPhase()
     QCOMPARE(Form1->Timer1.interval(), 600);
     press("Button1");
     QCOMPARE(Form1->Timer1.interval(), 2000);
-    QVERIFY(control("Label1")->isHidden());
+    QVERIFY(!IsPainted(*control("Label1")));
     Form1->Timer1Timer(&Form1->Timer1);
-    QVERIFY(!control("Label1")->isHidden());
+    QVERIFY(IsPainted(*control("Label1")));
     QCOMPARE(Form1->Timer1.interval(), 2000);
 
     // In the shown phase the interval is already 2000: the countdown must go on undisturbed.
@@ -647,8 +649,8 @@ void TestMainWindow::acceptedContinueLengthensAHiddenPhase()
 void TestMainWindow::blinkRunsInRealTime()
 {
     auto* title = control<QLabel>("Label1");
-    QTRY_VERIFY_WITH_TIMEOUT(title->isHidden(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!title->isHidden(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!IsPainted(*title), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(IsPainted(*title), 10000);
 }
 
 // Catches: a sheet of another size than the form was designed for (Qt's tab frame took 732 x 536), which
@@ -754,7 +756,8 @@ void TestMainWindow::exitAsksAndNoChangesNothing()
     QCOMPARE(control<QLabel>("Label9")->text(), verdict);
 }
 
-// Catches: Yes not closing the window.
+// Catches: Yes not closing the window, or File > Exit asking before its trigger has returned (an assistive
+// technology's call that triggered it would wait for the answer).
 void TestMainWindow::exitAnsweredYesClosesTheWindow_data()
 {
     exitAsksAndNoChangesNothing_data();
@@ -766,7 +769,8 @@ void TestMainWindow::exitAnsweredYesClosesTheWindow()
     playTo(page);
     boxes_->answers = {BoxAnswer::Yes};
     Form1->findChild<QAction*>(u"Exit1"_s)->trigger();
-    QCOMPARE(boxes_->shown.size(), 1u);
+    QVERIFY(boxes_->shown.empty());
+    QTRY_COMPARE(boxes_->shown.size(), 1u);
     QVERIFY(!Form1->isVisible());
 }
 
@@ -808,8 +812,9 @@ void TestMainWindow::linksOpenTheirPagesOncePerClick()
     QTest::mouseClick(link, Qt::LeftButton); // a double-click: a click, then the second click as a double-click
     QTest::mouseDClick(link, Qt::LeftButton);
     Form1->findChild<QAction*>(u"Contents1"_s)->trigger();
-    QCOMPARE(opened, (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
-                                  QUrl(QString::fromUtf8(HelpPageAddress))}));
+    QTRY_COMPARE(opened,
+                 (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
+                              QUrl(QString::fromUtf8(HelpPageAddress))}));
 
     SetWebPageOpener([](const QUrl&) { throw std::runtime_error("no browser"); });
     QTest::mouseClick(link, Qt::LeftButton);
