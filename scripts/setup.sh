@@ -33,7 +33,24 @@ packages=(
     binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file lintian
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
     man-db bash-completion
+    # the Windows build: cross-compilers, nasm for libjpeg-turbo's SIMD, the installer, and Wine with
+    # pefile to run and read what it makes
+    g++-mingw-w64-x86-64-posix nasm nsis wine64 python3-pefile
 )
+
+# The Windows build fetches Debian's source packages of Qt and libjpeg-turbo with apt-get source, which
+# needs a deb-src entry for every deb entry: written beside the system's own list, once.
+source_list=/etc/apt/sources.list.d/varnel-deb-src.sources
+source_entries() {
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        sed 's/^Types:.*/Types: deb-src/' /etc/apt/sources.list.d/debian.sources
+    elif [ -f /etc/apt/sources.list ]; then
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list
+    fi
+}
+has_source_entries() {
+    grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
+}
 
 missing=()
 for package in "${packages[@]}"; do
@@ -41,7 +58,7 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && has_source_entries && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
@@ -52,7 +69,13 @@ else
     exit 1
 fi
 
-echo "setup: installing ${missing[*]}"
+if ! has_source_entries; then
+    echo "setup: adding source package entries in $source_list"
+    source_entries | "${as_root[@]}" tee "$source_list" >/dev/null
+fi
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
