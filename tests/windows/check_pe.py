@@ -1,0 +1,167 @@
+#!/usr/bin/python3
+"""Reads the resources of the built varnel.exe from the PE file itself, as Windows shows them in the file's
+properties and the shell: the version record, the manifest and the icon group "MAINICON".
+
+check_pe.py VARNEL_EXE ICON_FILE [--window-title TITLE]
+With --window-title, also checks that the version in the main window's title agrees with the record.
+Prints each fault and exits 1 if there is any."""
+
+import argparse
+import struct
+import sys
+import xml.etree.ElementTree as ElementTree
+
+import pefile
+
+VERSION = "2.0.0.0"
+PRODUCT = "Quintavel Varnel"
+US_ENGLISH = 0x0409
+STRING_KEYS = ["CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
+               "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"]
+ICON_SIZES = [256, 48, 32, 24, 16]
+ICON_DEPTHS = [4, 8, 32]
+ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
+ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
+
+faults = []
+
+
+def expect(condition, fault):
+    if not condition:
+        faults.append(fault)
+    return condition
+
+
+def resources(pe):
+    """{(type, name): (language, bytes)} for every resource; names are numbers or strings."""
+    found = {}
+    for type_entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        kind = type_entry.id if type_entry.name is None else str(type_entry.name)
+        for name_entry in type_entry.directory.entries:
+            name = name_entry.id if name_entry.name is None else str(name_entry.name)
+            for language_entry in name_entry.directory.entries:
+                data = language_entry.data
+                found[(kind, name)] = (data.lang | data.sublang << 10,
+                                       pe.get_data(data.struct.OffsetToData, data.struct.Size))
+    return found
+
+
+def version_numbers(high, low):
+    return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
+
+
+def check_version_record(pe):
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    expect(version_numbers(fixed.FileVersionMS, fixed.FileVersionLS) == VERSION, "file version is not " + VERSION)
+    expect(version_numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == VERSION,
+           "product version is not " + VERSION)
+    for field, value in [("FileFlagsMask", 0x3F), ("FileFlags", 0), ("FileOS", 4), ("FileType", 1),
+                         ("FileSubtype", 0), ("FileDateMS", 0), ("FileDateLS", 0)]:
+        expect(getattr(fixed, field) == value, f"{field} is {getattr(fixed, field):#x}, not {value:#x}")
+
+    tables = [table for info in pe.FileInfo[0] if info.Key == b"StringFileInfo" for table in info.StringTable]
+    if not expect([table.LangID.upper() for table in tables] == [b"040904E4"],
+                  "the string tables are not exactly one, 040904E4"):
+        return
+    strings = {key.decode(): value.decode() for key, value in tables[0].entries.items()}
+    expect(list(strings) == STRING_KEYS, f"the version strings are {list(strings)}")
+    for key, value in [("FileDescription", PRODUCT), ("FileVersion", VERSION), ("LegalTrademarks", PRODUCT),
+                       ("OriginalFilename", "varnel"), ("ProductName", PRODUCT), ("ProductVersion", VERSION)]:
+        expect(strings.get(key) == value, f"{key} is {strings.get(key)!r}, not {value!r}")
+    expect(strings.get("CompanyName", "").startswith("Quintavel. "), "CompanyName does not start with the maker")
+    for key in ["InternalName", "LegalCopyright", "Comments"]:
+        expect(strings.get(key), f"{key} is empty")
+
+    translations = [var.entry for info in pe.FileInfo[0] if info.Key == b"VarFileInfo" for var in info.Var]
+    expect(translations == [{b"Translation": "0x0409 0x04e4"}], f"the translation entry is {translations}")
+
+
+def check_manifest(manifest):
+    root = ElementTree.fromstring(manifest)
+    expect(root.tag == ASM_V1 + "assembly" and root.get("manifestVersion") == "1.0", "not an assembly manifest 1.0")
+    controls = root.find(f"{ASM_V1}dependency/{ASM_V1}dependentAssembly/{ASM_V1}assemblyIdentity")
+    expect(controls is not None and controls.get("name") == "Microsoft.Windows.Common-Controls"
+           and controls.get("version") == "6.0.0.0" and controls.get("publicKeyToken") == "6595b64144ccf1df",
+           "the manifest does not ask for the common controls 6.0.0.0")
+    level = root.find(f"{ASM_V3}trustInfo/{ASM_V3}security/{ASM_V3}requestedPrivileges/"
+                      f"{ASM_V3}requestedExecutionLevel")
+    expect(level is not None and level.get("level") == "asInvoker" and level.get("uiAccess") == "false",
+           "the manifest does not ask to run as invoker without UI access")
+    expect(b"dpiAware" not in manifest and b"compatibility" not in manifest,
+           "the manifest declares display scaling or compatibility")
+
+
+def icon_file_images(path):
+    """[(directory entry without its offset, image bytes)] of an .ico file, in stored order."""
+    with open(path, "rb") as file:
+        data = file.read()
+    count = struct.unpack_from("<H", data, 4)[0]
+    images = []
+    for i in range(count):
+        entry = data[6 + 16 * i: 6 + 16 * i + 16]
+        size, offset = struct.unpack_from("<II", entry, 8)
+        images.append((entry[:12], data[offset:offset + size]))
+    return images
+
+
+def check_icon_group(found, icon_file):
+    group = found.get((14, "MAINICON"))
+    if not expect(group is not None, 'there is no icon group "MAINICON"'):
+        return
+    data = group[1]
+    count = struct.unpack_from("<H", data, 4)[0]
+    expect(count == 15, f"the icon group has {count} images, not 15")
+    expected_images = icon_file_images(icon_file)
+    entries = [data[6 + 14 * i: 6 + 14 * i + 14] for i in range(count)]
+    shapes = [(entry[0] or 256, struct.unpack_from("<H", entry, 6)[0]) for entry in entries]
+    expect(shapes == [(size, depth) for depth in ICON_DEPTHS for size in ICON_SIZES],
+           f"the icon images are (size, bits) {shapes}")
+    for number, (entry, (file_entry, file_image)) in enumerate(zip(entries, expected_images), 1):
+        image = found.get((3, struct.unpack_from("<H", entry, 12)[0]))
+        expect(entry[:12] == file_entry and image is not None and image[1] == file_image,
+               f"icon image {number} differs from image {number} of {icon_file}")
+    for number, (entry, (_, file_image)) in enumerate(zip(entries, expected_images), 1):
+        expect((entry[0] == 0) == file_image.startswith(b"\x89PNG"),
+               f"icon image {number}: only the 256-pixel images are PNG streams")
+
+
+def check_resources(pe, icon_file):
+    found = resources(pe)
+    icons = {(3, number) for number in range(1, 16)}
+    expected = {(14, "MAINICON"), (16, 1), (24, 1)} | icons
+    expect(set(found) == expected, f"the resources are {sorted(found, key=str)}, not {sorted(expected, key=str)}")
+    for key, (language, _) in found.items():
+        expect(language == US_ENGLISH, f"resource {key} has language {language:#06x}")
+    if (24, 1) in found:
+        check_manifest(found[(24, 1)][1])
+    check_icon_group(found, icon_file)
+
+
+def check_title(pe, title):
+    fixed = pe.VS_FIXEDFILEINFO[0]
+    shown = f"{fixed.FileVersionMS >> 16}.{fixed.FileVersionMS & 0xFFFF}"
+    expect(title == f"{PRODUCT} {shown}", f"the window title {title!r} does not show version {shown}")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("exe")
+    parser.add_argument("icon_file")
+    parser.add_argument("--window-title")
+    arguments = parser.parse_args()
+    pe = pefile.PE(arguments.exe)
+    if expect(hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") and hasattr(pe, "VS_FIXEDFILEINFO"),
+              "the file has no resources or no version record"):
+        check_version_record(pe)
+        check_resources(pe, arguments.icon_file)
+        if arguments.window_title is not None:
+            check_title(pe, arguments.window_title)
+    for fault in faults:
+        print(f"{arguments.exe}: {fault}", file=sys.stderr)
+    if not faults:
+        print(f"{arguments.exe}: version record, manifest and icon group as expected")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# match_command.sh VARNEL_MATCH_EXE LINUX_VARNEL_MATCH
+# varnel-match.exe under Wine must answer as the Linux build does, with the same bytes and exit status:
+# a batch with both line ends, refused lines, bytes that the Windows C run-time treats specially in text
+# mode (CR, Ctrl+Z), names outside ASCII and a line over the length limit; and names given as arguments,
+# which Windows hands over as UTF-16 rather than as bytes.
+set -euo pipefail
+windows_exe=$1
+linux_exe=$2
+source "$(dirname "$0")/wine.sh"
+work=$(mktemp -d)
+trap 'stop_wine; rm -rf "$work"' EXIT
+
+{
+    printf 'John\tMary\n'
+    printf 'Romeo\tJuliet\r\n'
+    printf '  Anna Lena \t Ben\n'
+    printf 'Ζωή\tНиколай\n'
+    printf 'Jose\xcc\x81\tJos\xc3\xa9\n'
+    printf 'Cut\x1ashort\tEve\n'
+    printf 'Car\rriage\tReturn\n'
+    printf '\tMary\n'
+    printf 'no tab here\n'
+    printf 'one\ttwo\tthree\n'
+    printf 'bad\xff\tutf8\n'
+    printf 'x--y\tMary\n'
+    printf 'a\xc3\xb7b\tMary\n'
+    printf '\n'
+    printf '%09000d\tMary\n' 0
+    printf 'Last\tLine'
+} >"$work/batch.txt"
+
+# answer NAME COMMAND...: runs the command with the batch as input; its output and exit status go to
+# $work/NAME.out and $work/NAME.status.
+answer() {
+    local name=$1 status=0
+    shift
+    "$@" <"$work/batch.txt" >"$work/$name.out" 2>/dev/null || status=$?
+    echo "exit status $status" >>"$work/$name.out"
+}
+
+# same_answer DESCRIPTION ARGUMENT...: both builds give the same output and exit status.
+same_answer() {
+    local description=$1
+    shift
+    answer linux "$linux_exe" "$@"
+    answer windows "$wine" "$windows_exe" "$@"
+    if ! cmp -s "$work/linux.out" "$work/windows.out"; then
+        echo "varnel-match.exe under Wine answers $description differently from the Linux build:" >&2
+        diff <(od -c "$work/linux.out") <(od -c "$work/windows.out") >&2 || true
+        failed=1
+    fi
+}
+
+start_wine
+failed=0
+same_answer "the batch" --batch
+same_answer "two names" John Mary
+same_answer "names outside ASCII, explained" --explain "Zoë Ångström" "Николай"
+same_answer "a name starting with a hyphen" -- -x Mary
+same_answer "a refused name" "a÷b" Mary
+same_answer "wrong usage" --batch John
+[ "$failed" -eq 0 ] || exit 1
+echo "varnel-match.exe answered the batch and five command lines as the Linux build does"

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# play_game.sh VARNEL_EXE ICON_FILE SCREENSHOT_DIR
+# Plays one whole game in varnel.exe under Wine on a virtual X display with a window manager, with real
+# key events: Enter to begin, a refused name answered by its warning box, two names, the verdict, "Thank
+# you!", the About dialog, then File > Exit answered Yes, which must end the program with exit code 0.
+# Checks that the version in the window's title agrees with the executable's version record, and saves a
+# screenshot of each page and box in SCREENSHOT_DIR.
+set -euo pipefail
+game=$1
+icon_file=$2
+screenshots=$3
+here=$(dirname "$0")
+source "$here/../e2e/xsession.sh"
+source "$here/wine.sh"
+report() {
+    local status=$?
+    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
+        echo "--- the game printed:" >&2
+        cat "$game_log" >&2
+    fi
+    if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
+        import -window root "$screenshots/failure.png" 2>/dev/null &&
+            echo "the screen at the failure: $screenshots/failure.png" >&2
+    fi
+    stop_wine
+    stop_display
+}
+trap report EXIT
+
+# shoot WINDOW NAME: a screenshot of the window with its frame.
+shoot() {
+    import -frame -window "$1" "$screenshots/$2.png"
+}
+
+# dialog_window TITLE: waits for a window with exactly this title and prints its id.
+dialog_window() {
+    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+}
+
+mkdir -p "$screenshots"
+rm -f "$screenshots"/*.png
+start_display
+start_wine
+start_game "$wine" "$game"
+"$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
+wait_for_page "Welcome"
+wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+shoot "$window" welcome
+
+xdotool key Return
+wait_for_page "Step 1"
+
+xdotool type --delay 50 -- "--x"
+xdotool key Return
+wait_for_box
+shoot "$(box_window)" warning
+xdotool key Return
+wait_for_no_box
+[ "$(shown_page)" = "Step 1" ]
+
+xdotool key ctrl+a BackSpace
+xdotool type --delay 50 "Romeo"
+shoot "$window" step1
+xdotool key Return
+wait_for_page "Step 2"
+
+xdotool type --delay 50 "Juliet"
+shoot "$window" step2
+xdotool key Return
+wait_for_page "Result"
+shoot "$window" result
+
+xdotool key alt+h a
+about=$(dialog_window "About Quintavel Varnel 2.0")
+shoot "$about" about
+xdotool key Return
+wait_until "the About dialog closes" eval '[ -z "$(xdotool search --onlyvisible --name "^About Quintavel Varnel 2.0\$")" ]'
+
+xdotool key Return
+wait_for_page "Welcome"
+
+xdotool key alt+f x
+wait_for_box
+shoot "$(box_window)" exit-question
+xdotool key y
+exit_code=0
+timeout 20 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on File > Exit, Yes" >&2; exit 1; }
+wait "$game_pid" || exit_code=$?
+if [ "$exit_code" -ne 0 ]; then
+    echo "the game ended with exit code $exit_code" >&2
+    exit 1
+fi
+echo "played a whole game in varnel.exe under Wine; exit code 0; screenshots in $screenshots"

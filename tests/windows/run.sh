@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
+# The executable's resources, varnel-match.exe against the Linux varnel-match, the whole game played in
+# varnel.exe, and the installer with its uninstaller, all under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=build/windows
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+folder=$build/varnel-$version
+icon=resources/icon/varnel.ico
+
+tests/windows/check_pe.py "$folder/varnel.exe" "$icon"
+tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-match
+tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
+tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
