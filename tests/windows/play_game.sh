@@ -32,16 +32,17 @@ shoot() {
     import -frame -window "$1" "$screenshots/$2.png"
 }
 
-# dialog_window TITLE: waits for a window with exactly this title and prints its id.
-dialog_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+# about_is_drawn: the About dialog is open and shows its blue blog link; sets about.
+about_is_drawn() {
+    about=$(visible_window "About Quintavel Varnel 2.0")
+    [ -n "$about" ] && window=$about has_colour '#0000ff' 200x40+190+330
 }
 
 mkdir -p "$screenshots"
 rm -f "$screenshots"/*.png
 start_display
 start_wine
-start_game "$wine" "$game"
+start_wine_game "$game"
 "$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
 wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
@@ -53,7 +54,7 @@ wait_for_page "Step 1"
 xdotool type --delay 50 -- "--x"
 xdotool key Return
 wait_for_box
-shoot "$(box_window)" warning
+shoot "$(wait_for_window Quintavel)" warning
 xdotool key Return
 wait_for_no_box
 [ "$(shown_page)" = "Step 1" ]
@@ -71,17 +72,17 @@ wait_for_page "Result"
 shoot "$window" result
 
 xdotool key alt+h a
-about=$(dialog_window "About Quintavel Varnel 2.0")
+wait_until "the About dialog is drawn" about_is_drawn
 shoot "$about" about
 xdotool key Return
-wait_until "the About dialog closes" eval '[ -z "$(xdotool search --onlyvisible --name "^About Quintavel Varnel 2.0\$")" ]'
+wait_until "the About dialog closes" eval '[ -z "$(visible_window "About Quintavel Varnel 2.0")" ]'
 
 xdotool key Return
 wait_for_page "Welcome"
 
 xdotool key alt+f x
 wait_for_box
-shoot "$(box_window)" exit-question
+shoot "$(wait_for_window Quintavel)" exit-question
 xdotool key y
 exit_code=0
 timeout 20 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on File > Exit, Yes" >&2; exit 1; }

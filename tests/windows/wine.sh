@@ -19,3 +19,33 @@ stop_wine() {
     "$wineserver" --wait 2>/dev/null || true
     rm -rf "$wine_home"
 }
+
+# visible_window TITLE: the id of a visible window with exactly this title, or nothing. xdotool search stops
+# with an X error when a window vanishes while it walks the window tree, as Wine's short-lived helper
+# windows (menus, for one) do; such a search finds nothing and is tried again.
+visible_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
+}
+
+# wait_for_window TITLE: waits up to 20 seconds for a visible window with this title; prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(visible_window "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    echo "timed out waiting for the window \"$1\"" >&2
+    return 1
+}
+
+# start_wine_game EXE: starts the game under Wine, waits for its window and gives it the focus, as
+# start_game in tests/e2e/xsession.sh does; sets game_pid and window.
+start_wine_game() {
+    game_log=$(mktemp)
+    "$wine" "$1" >"$game_log" 2>&1 &
+    game_pid=$!
+    window=$(wait_for_window "Quintavel Varnel 2.0")
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    wait_until "the game window has the focus" game_is_active
+}
