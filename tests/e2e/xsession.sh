@@ -157,3 +157,15 @@ wait_for_box() {
 wait_for_no_box() {
     wait_until "the message box closes" eval '! box_is_open'
 }
+
+# expect_game_ends_with_zero WHAT: the game ends within 20 seconds of WHAT (e.g. "Alt+F4") with exit code 0;
+# otherwise says which and fails.
+expect_game_ends_with_zero() {
+    local exit_code=0
+    timeout 20 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on $1" >&2; return 1; }
+    wait "$game_pid" || exit_code=$?
+    if [ "$exit_code" -ne 0 ]; then
+        echo "the game ended on $1 with exit code $exit_code" >&2
+        return 1
+    fi
+}

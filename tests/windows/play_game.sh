@@ -84,11 +84,5 @@ xdotool key alt+f x
 wait_for_box
 shoot "$(wait_for_window Quintavel)" exit-question
 xdotool key y
-exit_code=0
-timeout 20 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on File > Exit, Yes" >&2; exit 1; }
-wait "$game_pid" || exit_code=$?
-if [ "$exit_code" -ne 0 ]; then
-    echo "the game ended with exit code $exit_code" >&2
-    exit 1
-fi
+expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game in varnel.exe under Wine; exit code 0; screenshots in $screenshots"
