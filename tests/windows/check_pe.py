@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Reads the resources of the built varnel.exe from the PE file itself, as Windows shows them in the file's
-properties and the shell: the version record, the manifest and the icon group "MAINICON".
+"""Reads the built varnel.exe as Windows does: its subsystem (a windowed program, which gets no console
+window), and the resources that the shell and the file's properties show: the version record, the manifest
+and the icon group "MAINICON".
 
 check_pe.py VARNEL_EXE ICON_FILE [--window-title TITLE]
 With --window-title, also checks that the version in the main window's title agrees with the record.
-Prints each fault and exits 1 if there is any."""
+Prints each fault and exits 1 if there is any.
+Catches: a console program, the resource script not linked in, or linked with a second manifest, a resource in another language,
+version fields that disagree with each other or with the window's title, and icon images dropped or reordered."""
 
 import argparse
 import struct
@@ -150,6 +153,8 @@ def main():
     parser.add_argument("--window-title")
     arguments = parser.parse_args()
     pe = pefile.PE(arguments.exe)
+    expect(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
+           "not a windowed program: Windows would open a console window for it")
     if expect(hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") and hasattr(pe, "VS_FIXEDFILEINFO"),
               "the file has no resources or no version record"):
         check_version_record(pe)
@@ -159,7 +164,7 @@ def main():
     for fault in faults:
         print(f"{arguments.exe}: {fault}", file=sys.stderr)
     if not faults:
-        print(f"{arguments.exe}: version record, manifest and icon group as expected")
+        print(f"{arguments.exe}: windowed program; version record, manifest and icon group as expected")
     return 1 if faults else 0
 
 

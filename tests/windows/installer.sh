@@ -3,6 +3,7 @@
 # Runs the installer silently under Wine, then the installed program, then the uninstaller: the installer
 # must put every file of FOLDER, the Start-menu entry and the entry in the installed programs in place, and
 # the uninstaller must remove them all.
+# Catches: files left out of the installer or left behind by the uninstaller, and a missing shortcut or entry.
 set -euo pipefail
 setup=$1
 folder=$2

@@ -4,6 +4,7 @@
 # a batch with both line ends, refused lines, bytes that the Windows C run-time treats specially in text
 # mode (CR, Ctrl+Z), names outside ASCII and a line over the length limit; and names given as arguments,
 # which Windows hands over as UTF-16 rather than as bytes.
+# Catches: text-mode standard input or output (CR LF, Ctrl+Z) and names read in the ANSI code page.
 set -euo pipefail
 windows_exe=$1
 linux_exe=$2

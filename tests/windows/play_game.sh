@@ -5,6 +5,8 @@
 # you!", the About dialog, then File > Exit answered Yes, which must end the program with exit code 0.
 # Checks that the version in the window's title agrees with the executable's version record, and saves a
 # screenshot of each page and box in SCREENSHOT_DIR.
+# Catches: a DLL or plugin missing from the folder, keys, mnemonics or boxes that work on Linux only, a
+# title that disagrees with the version record, and an exit code other than 0.
 set -euo pipefail
 game=$1
 icon_file=$2
