@@ -47,7 +47,7 @@ start_weston() {
     weston_pid=$!
     wait_until "Weston runs" weston_runs
     window=$(xdotool search --class weston | head -n 1)
-    xdotool windowactivate --sync "$window"
+    activate_window
     xdotool mousemove --window "$window" 999 759 # the pointer out of the pictures
 }
 
@@ -62,11 +62,16 @@ start_game() {
     "$@" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
-    xdotool windowactivate --sync "$window" 2>/dev/null
-    wait_until "the game window has the focus" game_is_active
+    activate_window
 }
 
-game_is_active() {
+# activate_window: gives $window the focus (xdotool's own wait for it has no end).
+activate_window() {
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
+    wait_until "the window has the focus" window_is_active
+}
+
+window_is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
 }
 
