@@ -101,9 +101,11 @@ BoxAnswer showMessageBox(const MessageBoxRequest& request)
     return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
 }
 
+// The fixed sizes only: each is read when it is first drawn, where the drawing would load Qt's SVG plugin and
+// render every size at start-up.
 QIcon applicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/varnel.svg"));
+    QIcon icon;
     for (int size : {16, 24, 32, 48, 256})
         icon.addFile(QStringLiteral(":/icons/varnel-%1.png").arg(size), QSize(size, size));
     return icon;
