@@ -10,6 +10,15 @@
 #include <emmintrin.h>
 #endif
 
+// Keeps a function out of line; see countLackingInLongNames.
+#if defined(__GNUC__)
+#define VARNEL_OUT_OF_LINE [[gnu::noinline]]
+#elif defined(_MSC_VER)
+#define VARNEL_OUT_OF_LINE __declspec(noinline)
+#else
+#define VARNEL_OUT_OF_LINE
+#endif
+
 namespace varnel {
 namespace {
 
@@ -62,7 +71,8 @@ template <typename Char, typename Step> void forEachCode(std::basic_string_view<
 /// A number at least as high as every character code of the name, and below WindowSize exactly when every code
 /// is. With SSE2 it is the bytewise maximum of the codes, sixteen bytes an instruction: no byte of a code
 /// exceeds it, so neither does the code. Otherwise it is their bitwise or.
-char32_t upperBoundOfCodes(std::u32string_view name)
+/// The caller chooses whether to read sixteen characters a round first, which pays on long names only.
+template <bool InRoundsOfSixteen> char32_t upperBoundOfCodes(std::u32string_view name)
 {
 #if defined(__SSE2__)
     if (name.size() >= 4) {
@@ -70,6 +80,12 @@ char32_t upperBoundOfCodes(std::u32string_view name)
         const char32_t* c = name.data();
         const char32_t* const lastFour = c + name.size() - 4;
         __m128i bound = fourAt(lastFour);
+        if constexpr (InRoundsOfSixteen) {
+            for (; lastFour - c > 16; c += 16) {
+                bound = _mm_max_epu8(bound, _mm_max_epu8(_mm_max_epu8(fourAt(c), fourAt(c + 4)),
+                                                         _mm_max_epu8(fourAt(c + 8), fourAt(c + 12))));
+            }
+        }
         for (; c < lastFour; c += 4)
             bound = _mm_max_epu8(bound, fourAt(c));
         bound = _mm_max_epu8(bound, _mm_shuffle_epi32(bound, 0x4E));
@@ -83,8 +99,9 @@ char32_t upperBoundOfCodes(std::u32string_view name)
     return bound;
 }
 
-/// How the tables below read a name: forEach calls step with every character's code, sum adds up value(code),
-/// 0 or 1, over them, and upperBound bounds the codes as upperBoundOfCodes does.
+/// Ways of reading a name for the tables below: forEach calls step with every character's code, sum adds up
+/// value(code), 0 or 1, over them, and upperBound bounds the codes as upperBoundOfCodes does.
+/// Short names and names of bytes: one character a load, the sum in a register of full width.
 struct OneCodeALoad
 {
     template <typename Char, typename Step> static void forEach(std::basic_string_view<Char> name, Step step)
@@ -99,9 +116,53 @@ struct OneCodeALoad
         return sum;
     }
 
-    static char32_t upperBound(std::u32string_view name) { return upperBoundOfCodes(name); }
+    static char32_t upperBound(std::u32string_view name) { return upperBoundOfCodes<false>(name); }
 
     static char32_t upperBound(std::string_view) { return 0xFF; } // what every byte is below
+};
+
+/// Long names of four-byte characters. Their time goes to the loads and stores of the passes, so each load
+/// brings two characters; and sixteen values a round are added up in a byte, each an addition straight from
+/// the table, where a wider sum takes a widening load and an addition.
+struct TwoCodesALoad
+{
+    template <typename Step> static void forEach(std::u32string_view name, Step step)
+    {
+        const char32_t* c = name.data();
+        const char32_t* const roundsEnd = c + name.size() / 8 * 8;
+        for (; c != roundsEnd; c += 8) {
+            for (int i = 0; i < 8; i += 2)
+                forPair(c + i, step);
+        }
+        forEachCode(std::u32string_view(c, name.size() % 8), step);
+    }
+
+    template <typename Value> static std::size_t sum(std::u32string_view name, Value value)
+    {
+        const char32_t* c = name.data();
+        const char32_t* const roundsEnd = c + name.size() / 16 * 16;
+        std::size_t sum = 0;
+        for (; c != roundsEnd; c += 16) {
+            std::uint8_t round = 0;
+            for (int i = 0; i < 16; i += 2)
+                forPair(c + i, [&](char32_t code) { round += value(code); });
+            sum += round;
+        }
+        return sum + OneCodeALoad::sum(std::u32string_view(c, name.size() % 16), value);
+    }
+
+    static char32_t upperBound(std::u32string_view name) { return upperBoundOfCodes<true>(name); }
+
+private:
+    /// Calls step with the two characters at `pair`. Their order depends on the machine's byte order, and none
+    /// of the walks depends on it.
+    template <typename Step> static void forPair(const char32_t* pair, Step step)
+    {
+        std::uint64_t both;
+        std::memcpy(&both, pair, sizeof both);
+        step(static_cast<char32_t>(both));
+        step(static_cast<char32_t>(both >> 32));
+    }
 };
 
 /// Room for two tables of one byte for each character below WindowSize, left uninitialised: each way below
@@ -234,12 +295,12 @@ std::size_t countLackingFarApart(std::u32string_view guyName, std::u32string_vie
     return presence.countLacking(guyName, ladyName, InLadysName) + presence.countLacking(ladyName, guyName, InGuysName);
 }
 
-/// Tables of up to 256 entries, which ASCII and Latin-1 names need, cost less to clear, sixteen bytes a store,
-/// than to write name by name in two more passes; wider ones do too once the names are long.
+/// Names of fewer than 64 characters together. Tables of up to 256 entries, which ASCII and Latin-1 names need,
+/// cost less to clear, sixteen bytes a store, than to write name by name in two more passes; wider ones do not.
 template <typename Char>
-std::size_t countLacking(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName)
+std::size_t countLackingInShortNames(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName,
+                                     TableRoom& room)
 {
-    constexpr std::size_t LongNames = 64; // characters in both names together
     constexpr std::size_t SmallTable = 256;
     const char32_t bound = OneCodeALoad::upperBound(guyName) | OneCodeALoad::upperBound(ladyName);
     if constexpr (std::is_same_v<Char, char32_t>) {
@@ -248,15 +309,35 @@ std::size_t countLacking(std::basic_string_view<Char> guyName, std::basic_string
     }
     const std::size_t total = guyName.size() + ladyName.size();
     const std::size_t tableSize = tableSizeFor(bound);
-    TableRoom room;
-    if (tableSize <= SmallTable || total >= LongNames)
+    if (tableSize <= SmallTable)
         return total - countPresentInClearedTables<OneCodeALoad>(guyName, ladyName, tableSize, room);
     return total - countPresentInTablesWrittenFirst(guyName, ladyName, room);
 }
 
+/// Names of 64 characters and more together: tables cleared up to the names' bound. Kept out of line, where its
+/// unrolled loops and many registers do not weigh on the short names' way, the common call.
+template <typename Char>
+VARNEL_OUT_OF_LINE std::size_t countLackingInLongNames(std::basic_string_view<Char> guyName,
+                                                       std::basic_string_view<Char> ladyName, TableRoom& room)
+{
+    using Read = std::conditional_t<std::is_same_v<Char, char32_t>, TwoCodesALoad, OneCodeALoad>;
+    const char32_t bound = Read::upperBound(guyName) | Read::upperBound(ladyName);
+    if constexpr (std::is_same_v<Char, char32_t>) {
+        if (bound >= WindowSize)
+            return countLackingFarApart(guyName, ladyName);
+    }
+    const std::size_t present = countPresentInClearedTables<Read>(guyName, ladyName, tableSizeFor(bound), room);
+    return guyName.size() + ladyName.size() - present;
+}
+
 template <typename Char> int verdictOf(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName)
 {
-    return static_cast<int>(countLacking(guyName, ladyName) % VerdictTexts.size()) + 1;
+    constexpr std::size_t LongNames = 64; // characters in both names together
+    TableRoom room;                       // held here, so that the short names' way is inlined into this function
+    const std::size_t count = guyName.size() + ladyName.size() < LongNames
+                                  ? countLackingInShortNames(guyName, ladyName, room)
+                                  : countLackingInLongNames(guyName, ladyName, room);
+    return static_cast<int>(count % VerdictTexts.size()) + 1;
 }
 
 } // namespace
