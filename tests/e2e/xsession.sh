@@ -13,6 +13,7 @@ start_display() {
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$(scaled 1280x900)x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
+    snapshot=$(mktemp --suffix=.png)
     read -r -t 10 display_number <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":$display_number"
@@ -96,7 +97,6 @@ scaled() {
 
 # take_snapshot: captures the game window for snapshot_has, so that one capture answers several questions.
 take_snapshot() {
-    snapshot=${snapshot:-$(mktemp --suffix=.png)}
     import -window "$window" "$snapshot" 2>/dev/null
 }
 
@@ -125,17 +125,18 @@ shown_page() {
     fi
 }
 
-# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second, for ten seconds at most,
-# until it succeeds.
+# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds, for thirty
+# seconds at most however long the command itself takes.
 wait_until() {
-    local description=$1
+    local description=$1 deadline=$((SECONDS + 30))
     shift
-    for _ in $(seq 100); do
-        "$@" && return 0
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out waiting until $description" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    echo "timed out waiting until $description" >&2
-    return 1
 }
 
 page_is() {
