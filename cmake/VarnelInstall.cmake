@@ -48,11 +48,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNEL_HOME_PAGE_ADDRESS})
 # dpkg-shlibdeps names the Qt 6, libjpeg and C++ runtime packages the binaries are linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the programs do not link but a user wants. Qt loads the SVG icon engine as a plugin, which
-# dpkg-shlibdeps cannot see; without it the window icon falls back to the fixed PNG sizes. fonts-wine has
-# the Tahoma that the windows are laid out for. Without qt6-wayland the game runs through XWayland on a
-# Wayland desktop, without saying so.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, fonts-wine, qt6-wayland")
+# What the programs do not link but a user wants: fonts-wine has the Tahoma that the windows are laid out
+# for. Without qt6-wayland the game runs through XWayland on a Wayland desktop, without saying so.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
 include(CPack)

@@ -10,8 +10,6 @@ packages=(
     libjpeg62-turbo-dev
     # the About dialog asks an X11 window manager for its frame before it is shown
     libxcb1-dev
-    # Qt's SVG plugins, which draw the scalable window icon
-    libqt6svg6
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
     # desktops without Tahoma, for the tests: other sans-serif families

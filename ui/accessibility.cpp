@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
@@ -289,6 +290,19 @@ PaintSwitch* paintSwitchOf(const QWidget& control)
     return control.findChild<PaintSwitch*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// What switching the control on or off changes on the screen: a label's text, with room for bold strokes
+// beyond its letters' boxes, rather than its whole width. Every blink sends that much to the display.
+QRect changedArea(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    if (!label)
+        return control.rect();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int overhang = std::max(2, metrics.height() / 16);
+    return metrics.boundingRect(label->contentsRect(), static_cast<int>(label->alignment()), label->text())
+        .adjusted(-overhang, -overhang, overhang, overhang);
+}
+
 } // namespace
 
 void InstallAccessibleInterfaces()
@@ -315,7 +329,7 @@ void SetPainted(QWidget& control, bool painted)
     if (paintSwitch->painted == painted)
         return;
     paintSwitch->painted = painted;
-    control.update();
+    control.update(changedArea(control));
 }
 
 bool IsPainted(const QWidget& control)

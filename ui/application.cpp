@@ -29,10 +29,19 @@ char** programArguments(char* programName)
     return arguments;
 }
 
+// Qt's X11 platform hands the window's pixels to the X server through shared memory, and then, before it
+// paints an area again, waits for the server to have read the last ones. The blink repaints the same area on
+// every tick, so each tick cost a round trip that woke two threads several times; copied through the
+// connection instead, the pixels cost no wait but the writes. Set only while the application connects, so
+// that programs started from the game keep Qt's way.
+constexpr char NoSharedMemory[] = "QT_XCB_NO_MITSHM";
+bool sharedMemoryTurnedOff = false;
+
 // Called while the arguments are handed to QApplication, so that its connection to the display is covered.
-char** programArgumentsHoldingMessages(char* programName)
+char** programArgumentsForStartup(char* programName)
 {
     HoldStartupMessages(programName, StartupFailureExitCode);
+    sharedMemoryTurnedOff = !qEnvironmentVariableIsSet(NoSharedMemory) && qputenv(NoSharedMemory, "1");
     return programArguments(programName);
 }
 
@@ -92,9 +101,11 @@ BoxAnswer showMessageBox(const MessageBoxRequest& request)
     return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
 }
 
+// The fixed sizes only: each is read when it is first drawn, where the drawing would load Qt's SVG plugin and
+// render every size at start-up.
 QIcon applicationIcon()
 {
-    QIcon icon(QStringLiteral(":/icons/varnel.svg"));
+    QIcon icon;
     for (int size : {16, 24, 32, 48, 256})
         icon.addFile(QStringLiteral(":/icons/varnel-%1.png").arg(size), QSize(size, size));
     return icon;
@@ -110,9 +121,11 @@ QString ExceptionBoxText(const QString& message)
 }
 
 VarnelApplication::VarnelApplication(char* programName)
-    : QApplication(argumentCount(), programArgumentsHoldingMessages(programName))
+    : QApplication(argumentCount(), programArgumentsForStartup(programName))
 {
     ReleaseStartupMessages();
+    if (sharedMemoryTurnedOff)
+        qunsetenv(NoSharedMemory);
     Application = this;
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading

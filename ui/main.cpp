@@ -97,12 +97,21 @@ void TForm1::loadPictures()
         loadFormPicture(*control, QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name)));
 }
 
+// FormShow runs as the window is shown, before Qt shows the window's controls: so the page that the form
+// stores as the active one is never shown, nor laid out.
+void TForm1::setVisible(bool visible)
+{
+    if (visible && isHidden())
+        FormShow(this);
+    QMainWindow::setVisible(visible);
+}
+
+// Laid out at its stored size by now, but not yet on the screen.
 void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         InsetPagesToDesignSize(*ui->PageControl1);
         centreFrameOnScreen();
-        FormShow(this);
     }
     QMainWindow::showEvent(event);
 }

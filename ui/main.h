@@ -39,6 +39,8 @@ public:
     void About1Click(QObject* Sender);
     void Label10Click(QObject* Sender);
 
+    void setVisible(bool visible) override;
+
     QTimer Timer1;
 
 protected:

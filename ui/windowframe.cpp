@@ -25,7 +25,7 @@ using namespace std::chrono_literals;
 
 // The window manager answers the request by setting a property; allow it a moment to do so.
 constexpr auto AnswerTimeout = 250ms;
-constexpr auto PollInterval = 2ms;
+constexpr auto PollInterval = 200us;
 
 template <typename Reply> using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 

@@ -13,6 +13,7 @@ start_display() {
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$(scaled 1280x900)x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
+    snapshot=$(mktemp --suffix=.png)
     read -r -t 10 display_number <"$fifo"
     rm -f "$fifo"
     export DISPLAY=":$display_number"
@@ -47,7 +48,7 @@ start_weston() {
     weston_pid=$!
     wait_until "Weston runs" weston_runs
     window=$(xdotool search --class weston | head -n 1)
-    xdotool windowactivate --sync "$window"
+    activate_window
     xdotool mousemove --window "$window" 999 759 # the pointer out of the pictures
 }
 
@@ -62,11 +63,16 @@ start_game() {
     "$@" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
-    xdotool windowactivate --sync "$window" 2>/dev/null
-    wait_until "the game window has the focus" game_is_active
+    activate_window
 }
 
-game_is_active() {
+# activate_window: gives $window the focus (xdotool's own wait for it has no end).
+activate_window() {
+    timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true
+    wait_until "the window has the focus" window_is_active
+}
+
+window_is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
 }
 
@@ -91,7 +97,6 @@ scaled() {
 
 # take_snapshot: captures the game window for snapshot_has, so that one capture answers several questions.
 take_snapshot() {
-    snapshot=${snapshot:-$(mktemp --suffix=.png)}
     import -window "$window" "$snapshot" 2>/dev/null
 }
 
@@ -120,17 +125,18 @@ shown_page() {
     fi
 }
 
-# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second, for ten seconds at most,
-# until it succeeds.
+# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds, for thirty
+# seconds at most however long the command itself takes.
 wait_until() {
-    local description=$1
+    local description=$1 deadline=$((SECONDS + 30))
     shift
-    for _ in $(seq 100); do
-        "$@" && return 0
+    until "$@"; do
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            echo "timed out waiting until $description" >&2
+            return 1
+        fi
         sleep 0.1
     done
-    echo "timed out waiting until $description" >&2
-    return 1
 }
 
 page_is() {

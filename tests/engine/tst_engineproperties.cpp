@@ -30,14 +30,18 @@ int verdictByDefinition(const std::u32string& guy, const std::u32string& lady)
     return static_cast<int>(count % 6) + 1;
 }
 
+// A value beyond Unicode whose lowest bytes are those of the letter a.
+constexpr char32_t BeyondUnicodeA = 0x01000061;
+
 bool endsInBlank(const std::u32string& text)
 {
     return !text.empty() && (text.front() <= U' ' || text.back() <= U' ');
 }
 
 // Names drawn from the characters where the verdict changes how it works: the cancel mark and its neighbours,
-// the ends of ASCII, Latin-1, the two-byte UTF-8 range and the Basic Multilingual Plane, and values beyond
-// Unicode; a few letters make some characters shared. Lengths reach across the change from short to long names.
+// the sizes of its tables (U+0040, the ends of ASCII, Latin-1 and the two-byte UTF-8 range), the end of the Basic
+// Multilingual Plane, and values beyond Unicode, one of them with a letter in its lowest bytes; a few letters make some
+// characters shared. Lengths reach across the change from short to long names.
 class BoundaryNames
 {
 public:
@@ -57,10 +61,10 @@ public:
     }
 
 private:
-    static constexpr std::array<char32_t, 18> Characters = {
-        U'\0',     U'\x01',   U'\x02',       CancelMark,    U'a',          U'b',
-        U'\x7F',   U'\u0080', U'\u00FF',     U'\u0100',     U'\u07FF',     U'\u0800',
-        U'\u4E00', U'\uFFFF', U'\U00010000', U'\U0001F600', U'\U0010FFFF', char32_t{0xFFFFFFFF},
+    static constexpr std::array<char32_t, 21> Characters = {
+        U'\0',     U'\x01',   U'\x02',       CancelMark,    U'?',          U'@',           U'a',
+        U'b',      U'\x7F',   U'\u0080',     U'\u00FF',     U'\u0100',     U'\u07FF',      U'\u0800',
+        U'\u4E00', U'\uFFFF', U'\U00010000', U'\U0001F600', U'\U0010FFFF', BeyondUnicodeA, char32_t{0xFFFFFFFF},
     };
 
     std::mt19937 random_;
@@ -90,6 +94,7 @@ private slots:
     void verdictMatchesItsDefinitionForAnyNames();
     void verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data();
     void verdictMatchesItsDefinitionAtTheEdgesOfItsWays();
+    void verdictMatchesItsDefinitionWithOneCharacterBeyondTheWindowAnywhere();
     void verdictMatchesItsDefinitionOnBoundaryCharacters();
     void byteNamesGetTheVerdictOfTheirCharacters();
     void byteRulesAreTheRulesOfTheCharacters();
@@ -141,6 +146,26 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data()
         << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 16);
     QTest::newRow("199 characters against an empty name") << QString(199, QChar(0x3B1)) << QString();
     QTest::newRow("empty against empty") << QString() << QString();
+    QTest::newRow("short names below U+0040, the smallest tables") << QStringLiteral("0?1 ") << QStringLiteral("?2 -");
+    QTest::newRow("short names reaching U+0040") << QStringLiteral("0?@") << QStringLiteral("@2?");
+    QTest::newRow("short names reaching U+007F, the last of ASCII")
+        << QStringLiteral("a\u007F") << QStringLiteral("\u007Fb\x03");
+    QTest::newRow("short names reaching U+0080") << QStringLiteral("a\u0080") << QStringLiteral("\u0080b");
+    QTest::newRow("short names reaching U+00FF, the last table that is cleared")
+        << QStringLiteral("\u00FFa\u00FF") << QStringLiteral("a\u00FE\x03");
+    QTest::newRow("short names reaching U+0100, tables written first")
+        << QStringLiteral("\u0100a") << QStringLiteral("a\u0100\u0101");
+    QTest::newRow("short names whose bytes together rise above each character")
+        << QStringLiteral("\u00FFb") << QStringLiteral("\u0100b");
+    QTest::newRow("long names reaching U+07FF, the largest tables")
+        << repeated(QStringLiteral("\u07FFa"), 20) << repeated(QStringLiteral("b\u07FF\x03"), 10);
+    QTest::newRow("long names of odd lengths ending in the cancel mark")
+        << repeated(QStringLiteral("ab"), 16) + QChar(3) << repeated(QStringLiteral("bc"), 15) + QChar(3);
+    QTest::newRow("long names of one character, all shared") << QString(199, QChar('a')) << QString(199, QChar('a'));
+    QTest::newRow("a long name of one character against that character")
+        << QString(199, QChar(0x3C9)) << QString(1, QChar(0x3C9));
+    QTest::newRow("long names of the cancel mark only") << QString(64, QChar(3)) << QString(3, QChar(3));
+    QTest::newRow("a one-character name beyond the window") << QStringLiteral("\u0800") << QStringLiteral("ab\u0800");
 }
 
 void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
@@ -151,6 +176,27 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
     const std::u32string ladyName = lady.toStdU32String();
     QCOMPARE(ComputeVerdict(guyName, ladyName), verdictByDefinition(guyName, ladyName));
     QCOMPARE(ComputeVerdict(ladyName, guyName), verdictByDefinition(ladyName, guyName));
+}
+
+// Catches: a range check that misses the character in some place of a name of some length (the scalar reading
+// of names under four characters, the last block of four, the rounds of sixteen of long names), which would
+// index the tables out of bounds; a value beyond Unicode taken for the letter in its lowest bytes.
+void TestEngineProperties::verdictMatchesItsDefinitionWithOneCharacterBeyondTheWindowAnywhere()
+{
+    constexpr std::u32string_view Letters = U"abcdefghij";
+    const std::u32string lady = std::u32string(Letters) + std::u32string(Letters) + U"\u00E9\u03B1\x03";
+    for (const char32_t beyond : {U'\u0800', U'\U0001F600', BeyondUnicodeA}) {
+        for (std::size_t length = 1; length <= 72; ++length) {
+            for (std::size_t at = 0; at < length; ++at) {
+                std::u32string guy(length, U'\0');
+                for (std::size_t i = 0; i < length; ++i)
+                    guy[i] = Letters[i * 7 % Letters.size()];
+                guy[at] = beyond;
+                QCOMPARE(ComputeVerdict(guy, lady), verdictByDefinition(guy, lady));
+                QCOMPARE(ComputeVerdict(lady, guy), verdictByDefinition(lady, guy));
+            }
+        }
+    }
 }
 
 // Catches: the same, on many names made of the characters at those edges.

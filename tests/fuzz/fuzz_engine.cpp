@@ -8,6 +8,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -21,11 +22,16 @@ void require(bool property)
         std::abort();
 }
 
+// Each text draws its characters from one range, as a name keeps to one script, so that the range decides which of
+// the verdict's ways it takes: ASCII, Latin-1 and a little beyond, the scripts below U+0800 and the first character
+// past them, the Basic Multilingual Plane, or any value at all.
 std::u32string consumeText(FuzzedDataProvider& data)
 {
+    constexpr std::array<char32_t, 5> RangeEnds = {0x7F, 0x17F, 0x800, 0xFFFF, 0xFFFFFFFF};
+    const char32_t rangeEnd = RangeEnds[data.ConsumeIntegralInRange<std::size_t>(0, RangeEnds.size() - 1)];
     std::u32string text(data.ConsumeIntegralInRange<std::size_t>(0, 600), U'\0');
     for (char32_t& c : text)
-        c = data.ConsumeBool() ? data.ConsumeIntegralInRange<char32_t>(0, 0x17F) : data.ConsumeIntegral<char32_t>();
+        c = data.ConsumeIntegralInRange<char32_t>(0, rangeEnd);
     return text;
 }
 

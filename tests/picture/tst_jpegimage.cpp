@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
 #include <jpeglib.h>
 
@@ -131,7 +132,9 @@ void TestJpegImage::decodesToKnownColoursOnce()
     const QImage decoded = image.decoded();
 
     QCOMPARE(decoded.size(), QSize(70, 50));
-    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    QCOMPARE(decoded.format(), QImage::Format_RGB32);
+    const auto* firstRow = reinterpret_cast<const QRgb*>(decoded.constScanLine(0));
+    QVERIFY(std::all_of(firstRow, firstRow + decoded.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }));
     QVERIFY2(fixtures::near(decoded.pixelColor(17, 11), topLeft),
              qPrintable(fixtures::describe(decoded.pixelColor(17, 11))));
     QVERIFY2(fixtures::near(decoded.pixelColor(52, 11), topRight),

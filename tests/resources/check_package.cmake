@@ -28,7 +28,7 @@ expect_field(Description ".")
 # Found by dpkg-shlibdeps from what the binaries link, so they follow the libraries actually used.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libjpeg62-turbo( |,|$)")
-foreach(recommended libqt6svg6 fonts-wine qt6-wayland)
+foreach(recommended fonts-wine qt6-wayland)
     expect_field(Recommends "(^|, )${recommended}(,|$)")
 endforeach()
 

@@ -84,7 +84,6 @@ private slots:
     void fillsTheFullHeight();
     void embedsTheTrueColourImagesAsResources_data();
     void embedsTheTrueColourImagesAsResources();
-    void embedsTheDrawingAsResource();
 
 private:
     QList<IconImage> images_;
@@ -265,16 +264,6 @@ void TestIcon::embedsTheTrueColourImagesAsResources()
     QVERIFY(!resource.isNull());
     QVERIFY(resource.hasAlphaChannel());
     QCOMPARE(resource.convertToFormat(QImage::Format_ARGB32), DecodeIconImage(images_[number - 1]));
-}
-
-// Catches: the drawing missing from the resources, or another drawing in its place.
-void TestIcon::embedsTheDrawingAsResource()
-{
-    QFile drawing(QStringLiteral(":/icons/varnel.svg"));
-    QVERIFY(drawing.open(QIODevice::ReadOnly));
-    const QByteArray text = drawing.readAll();
-    QVERIFY(text.contains("<svg"));
-    QVERIFY(text.contains("#ff350a"));
 }
 
 QTEST_MAIN(TestIcon)

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -86,6 +87,7 @@ private slots:
     void blinkTogglesTitleAndPictureTogether();
     void acceptedContinueLengthensAHiddenPhase();
     void blinkRunsInRealTime();
+    void blinkRepaintsTheWholeTitleOnScreen();
 
     void controlsStandWhereTheFormPutsThem_data();
     void controlsStandWhereTheFormPutsThem();
@@ -688,6 +690,33 @@ void TestMainWindow::controlsStandWhereTheFormPutsThem()
     const QImage window = Form1->grab().toImage();
     const QPoint bottomLeft = Form1->centralWidget()->geometry().bottomLeft();
     QCOMPARE(window.pixelColor(bottomLeft + QPoint(10, 0)), QColor(Qt::white));
+}
+
+// Catches: a blink that repaints too small an area of the title (it repaints only the text, not the label's
+// whole width), leaving bold strokes on screen or cutting them off.
+void TestMainWindow::blinkRepaintsTheWholeTitleOnScreen()
+{
+    auto* title = control<QLabel>("Label1");
+    const QRect area(title->mapTo(Form1, QPoint()), title->size());
+    const QImage whole = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto onScreen = [&] {
+        QTest::qWait(50); // the repaint is posted
+        return Form1->screen()
+            ->grabWindow(Form1->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (int tick = 1; tick <= 2; ++tick) {
+        Form1->Timer1Timer(&Form1->Timer1);
+        const QImage shown = onScreen();
+        if (tick == 1) {
+            QImage blank(shown.size(), QImage::Format_RGB32);
+            blank.fill(Qt::white);
+            QCOMPARE(shown, blank);
+        } else {
+            QCOMPARE(shown, whole);
+        }
+    }
 }
 
 // Catches: controls that stay put when they should follow an edge or widen, and the reverse.

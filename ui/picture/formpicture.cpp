@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QResource>
 
 #include <memory>
 #include <stdexcept>
@@ -22,20 +23,31 @@ QString doubleSizePath(const QString& path)
     return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
 }
 
+// A resource's stream where it lies in the program's image, uncopied (a copy only if it is stored compressed);
+// a file's read into memory. Null when there is neither.
+QByteArray streamOf(const QString& path)
+{
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                       static_cast<qsizetype>(resource.size()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 void loadFormPicture(PictureBox& control, const QString& resourcePath)
 {
-    QFile resource(resourcePath);
-    if (!resource.open(QIODevice::ReadOnly))
+    QByteArray stream = streamOf(resourcePath);
+    if (stream.isNull())
         throw std::logic_error(QStringLiteral("The picture resource %1 of %2 is missing")
                                    .arg(resourcePath, control.objectName())
                                    .toStdString());
-    QFile resource2x(doubleSizePath(resourcePath));
+    QByteArray stream2x = streamOf(doubleSizePath(resourcePath));
     try {
-        auto picture = std::make_shared<JpegImage>(resource.readAll());
-        auto picture2x =
-            resource2x.open(QIODevice::ReadOnly) ? std::make_shared<JpegImage>(resource2x.readAll()) : nullptr;
+        auto picture = std::make_shared<JpegImage>(std::move(stream));
+        auto picture2x = stream2x.isNull() ? nullptr : std::make_shared<JpegImage>(std::move(stream2x));
         control.setPicture(std::move(picture), std::move(picture2x));
     } catch (const JpegError& error) {
         throw std::runtime_error(QCoreApplication::translate("varnel::PictureBox", "Error reading %1.Picture.Data: %2")

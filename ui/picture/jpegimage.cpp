@@ -1,6 +1,7 @@
 #include "ui/picture/jpegimage.h"
 
 #include <QCoreApplication>
+#include <QSysInfo>
 
 #include <csetjmp>
 #include <cstdio> // jpeglib.h uses FILE and size_t without declaring them
@@ -90,12 +91,14 @@ public:
         return {size, info_.jpeg_color_space == JCS_GRAYSCALE, request.multipleScans};
     }
 
-    /// Decodes every scan into rows of 24-bit RGB, one pointer per output row.
+    /// Decodes every scan into rows of 24-bit colour in 32-bit words, as QImage::Format_RGB32 holds them (the
+    /// form a screen takes without converting, which Qt would otherwise do on every paint, on worker threads),
+    /// one pointer per output row.
     void decodeInto(JSAMPROW* rows)
     {
         run(
             [](j_decompress_ptr info, void*) {
-                info->out_color_space = JCS_RGB;
+                info->out_color_space = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRX : JCS_EXT_XRGB;
                 info->dct_method = JDCT_FLOAT;
                 info->do_fancy_upsampling = TRUE;
                 jpeg_start_decompress(info);
@@ -130,7 +133,7 @@ QImage decode(const QByteArray& stream)
 {
     Decompressor decompressor;
     const QSize size = decompressor.readHeader(stream).size;
-    QImage image(size, QImage::Format_RGB888);
+    QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         throw JpegError(
             tr("Not enough memory for the picture (%1 x %2)").arg(size.width()).arg(size.height()).toStdString());
