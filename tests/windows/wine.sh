@@ -46,6 +46,5 @@ start_wine_game() {
     "$wine" "$1" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(wait_for_window "Quintavel Varnel 2.0")
-    xdotool windowactivate --sync "$window" 2>/dev/null
-    wait_until "the game window has the focus" game_is_active
+    activate_window
 }
