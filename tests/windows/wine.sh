@@ -3,7 +3,11 @@
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
-# start_wine: makes a new Wine prefix and starts its server; sets WINEPREFIX.
+# Wine's own fonts (Debian's fonts-wine): Tahoma, MS Sans Serif, Marlett and the rest that Windows has.
+wine_fonts=/usr/share/wine/fonts
+
+# start_wine: makes a new Wine prefix with Wine's fonts in its Windows font folder and starts its server;
+# sets WINEPREFIX.
 start_wine() {
     wine_home=$(mktemp -d)
     export WINEPREFIX=$wine_home/prefix
@@ -11,6 +15,16 @@ start_wine() {
     # No offers to download Wine's .NET and HTML engines, which nothing here uses.
     export WINEDLLOVERRIDES="mscoree,mshtml="
     "$wine" wineboot --init >/dev/null 2>&1
+    install_wine_fonts
+}
+
+# install_wine_fonts: links Wine's fonts into the prefix's C:\windows\Fonts, where Windows keeps Tahoma.
+# Debian 12's Wine 8 looks for them in its data folder under the name "usr\share\wine\../fonts\<file>",
+# which never resolves ("not found" in WINEDEBUG=+file), and the new prefix's font folder is empty: without
+# this no program under Wine has Tahoma or "MS Shell Dlg" (which Wine maps to Tahoma), and Qt, finding no
+# Tahoma, draws every text in a serif face (C059 here).
+install_wine_fonts() {
+    ln -s "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
 stop_wine() {
