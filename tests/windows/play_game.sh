@@ -3,10 +3,11 @@
 # Plays one whole game in varnel.exe under Wine on a virtual X display with a window manager, with real
 # key events: Enter to begin, a refused name answered by its warning box, two names, the verdict, "Thank
 # you!", the About dialog, then File > Exit answered Yes, which must end the program with exit code 0.
-# Checks that the version in the window's title agrees with the executable's version record, and saves a
-# screenshot of each page and box in SCREENSHOT_DIR.
+# Checks that the version in the window's title agrees with the executable's version record and that the
+# Welcome page's title is drawn in Tahoma Bold, and saves a screenshot of each page and box in SCREENSHOT_DIR.
 # Catches: a DLL or plugin missing from the folder, keys, mnemonics or boxes that work on Linux only, a
-# title that disagrees with the version record, and an exit code other than 0.
+# title that disagrees with the version record, text drawn in another face than the Tahoma the windows are
+# laid out for, and an exit code other than 0.
 set -euo pipefail
 game=$1
 icon_file=$2
@@ -34,6 +35,34 @@ shoot() {
     import -frame -window "$1" "$screenshots/$2.png"
 }
 
+# red_ink PICTURE OUT: the red pixels of the picture, white on black, cut to their bounding box.
+red_ink() {
+    convert "$1" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' -trim +repage "$2"
+}
+
+# expect_title_in_tahoma_bold WORK_DIR: the Welcome page's title in the last snapshot has the shape of "VARNEL" as
+# FreeType draws it in Wine's Tahoma Bold at the title's 67 pixels. With both centred on one canvas, the
+# pixels where they differ are under a sixth of their ink together (measured: 7% for Tahoma Bold, 32% for
+# Nimbus Sans Bold, 35% for Liberation Sans Bold, 61% for the serif C059 Bold, 65% for Tahoma regular).
+expect_title_in_tahoma_bold() {
+    local work=$1 width height differing ink
+    convert "$snapshot" -crop 736x90+0+330 +repage "$work/title.png"
+    red_ink "$work/title.png" "$work/drawn.png"
+    convert -density 72 -font "$wine_fonts/tahomabd.ttf" -pointsize 67 -fill red label:VARNEL "$work/tahoma.png"
+    red_ink "$work/tahoma.png" "$work/expected.png"
+    read -r width height < <(convert "$work/drawn.png" "$work/expected.png" -format '%w %h\n' info: |
+        awk '{ w = $1 > w ? $1 : w; h = $2 > h ? $2 : h } END { print w, h }')
+    for picture in drawn expected; do
+        convert "$work/$picture.png" -background black -gravity center -extent "${width}x$height" "$work/$picture.png"
+    done
+    differing=$(compare -metric AE "$work/drawn.png" "$work/expected.png" null: 2>&1 || true)
+    ink=$(convert "$work/drawn.png" "$work/expected.png" -format '%[fx:mean*w*h]\n' info: | awk '{ s += $1 } END { print s }')
+    if ! awk -v d="$differing" -v i="$ink" 'BEGIN { exit !(i > 0 && d * 6 < i) }'; then
+        echo "the title is not drawn in Tahoma Bold: $differing of its $ink pixels of ink differ" >&2
+        return 1
+    fi
+}
+
 # about_is_drawn: the About dialog is open and shows its blue blog link; sets about.
 about_is_drawn() {
     about=$(visible_window "About Quintavel Varnel 2.0")
@@ -48,6 +77,7 @@ start_wine_game "$game"
 "$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
 wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+expect_title_in_tahoma_bold "$wine_home"
 shoot "$window" welcome
 
 xdotool key Return
