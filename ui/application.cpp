@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/about.h"
+#include "ui/displayconnection.h"
 #include "ui/fonts.h"
 #include "ui/main.h"
 #include "ui/startupmessages.h"
@@ -126,6 +127,7 @@ VarnelApplication::VarnelApplication(char* programName)
     ReleaseStartupMessages();
     if (sharedMemoryTurnedOff)
         qunsetenv(NoSharedMemory);
+    WidenDisplaySendBuffer();
     Application = this;
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
