@@ -34,6 +34,12 @@ VARNEL_FIRE = (250, 150, 190, 100)
 BARE_TOP_ROWS = (0, 0, 736, 48)
 
 
+def ignore_bad_window(error, request) -> bool:
+    """An error handler for requests on a window that may have been destroyed already: True (handled) for such an
+    error, False for any other, which python-xlib then reports as usual."""
+    return isinstance(error, xerror.BadWindow)
+
+
 def channels(data: bytes):
     """The (red, green, blue) of each pixel of a 32-bit ZPixmap image (blue, green, red, pad in memory)."""
     return zip(data[2::4], data[1::4], data[0::4])
@@ -153,7 +159,8 @@ class Session:
             if event is None:
                 sys.exit(f"bench_startup: no window '{title}' appeared")
             if event.type == X.CreateNotify and event.parent == self.root:
-                event.window.change_attributes(event_mask=X.StructureNotifyMask)
+                # A short-lived window may be gone by now, which is no error of the program watched.
+                event.window.change_attributes(event_mask=X.StructureNotifyMask, onerror=ignore_bad_window)
                 # It may have been mapped before the mask was in place.
                 try:
                     viewable = event.window.get_attributes().map_state == X.IsViewable
