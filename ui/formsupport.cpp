@@ -208,24 +208,62 @@ private:
     QWidget* form_;
 };
 
-} // namespace
+void applyProperties(QWidget* container);
 
-void ApplyFormProperties(QWidget* form)
+/// Applies a page's properties as it is first shown, once it has its size.
+class FirstShowing : public QObject
 {
-    new PaletteKeeper(form);
-    QList<QWidget*> widgets = form->findChildren<QWidget*>();
-    widgets.prepend(form);
+public:
+    explicit FirstShowing(QWidget* page) : QObject(page) { page->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            applyProperties(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// The controls of a container, and of the controls within them, in the order findChildren() gives. A page
+// within it (a container of its own designSize) is left out and set to wait for its first showing.
+void collectControls(QWidget* container, QList<QWidget*>& controls)
+{
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property("designSize").isValid()) {
+            new FirstShowing(child);
+            continue;
+        }
+        controls << child;
+        collectControls(child, controls);
+    }
+}
+
+// Sizing a label to its text loads its font at that size, a few million instructions each, mostly in
+// fontconfig: start-up loads only what the page shown first draws.
+void applyProperties(QWidget* container)
+{
+    QList<QWidget*> widgets{container};
+    collectControls(container, widgets);
     for (QWidget* widget : widgets) {
         applyFont(widget);
         applyColours(widget);
         if (widget->property("autoSize").toBool())
             sizeToText(widget);
     }
-    for (QWidget* widget : widgets) {
-        const QVariant designSize = widget->property("designSize");
-        if (designSize.isValid())
-            new AnchorKeeper(widget, designSize.toSize());
-    }
+    const QVariant designSize = container->property("designSize");
+    if (designSize.isValid())
+        new AnchorKeeper(container, designSize.toSize());
+}
+
+} // namespace
+
+void ApplyFormProperties(QWidget* form)
+{
+    new PaletteKeeper(form);
+    applyProperties(form);
 }
 
 void InsetPagesToDesignSize(QTabWidget& pages)

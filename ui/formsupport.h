@@ -1,7 +1,7 @@
 #pragma once
 
 // Form properties that Qt Designer has no field for, stored in the .ui files as dynamic properties and
-// applied once after setupUi:
+// applied once after setupUi, those on a page (a container with a designSize) as the page is first shown:
 //   fontHeight  int     character height in pixels (the font's pixel size)
 //   fontColor   string  text colour, any name QColor knows ("red", "#0000ff")
 //   autoSize    bool    the control takes the size its text needs in its font; a word-wrapped label keeps

@@ -74,6 +74,8 @@ private slots:
     void boldTextIsTahomaBoldAtItsOwnWidths();
     void noTextIsCutOff_data();
     void noTextIsCutOff();
+    void pagesTakeTheirFontHeightsWhenShown_data();
+    void pagesTakeTheirFontHeightsWhenShown();
 
 private:
     std::unique_ptr<ProgramWindows> windows_;
@@ -106,6 +108,7 @@ void TestFonts::boldTextIsTahomaBoldAtItsOwnWidths()
     if (QFontInfo(control("Label2")->font()).family() != u"Tahoma"_s || boldFile.isEmpty())
         QSKIP("Tahoma is not the font drawn here");
 
+    playTo(u"Step 1"_s); // a page takes its fonts and sizes as it is first shown
     const QFontInfo prompt(control("Label3")->font());
     QCOMPARE(prompt.family(), u"Tahoma"_s);
     QCOMPARE(prompt.styleName(), u"Bold"_s);
@@ -168,6 +171,33 @@ void TestFonts::noTextIsCutOff()
     for (QComboBox* field : shown->findChildren<QComboBox*>())
         QVERIFY(field->lineEdit()->fontMetrics().height() <= field->lineEdit()->height());
     Form2->hide();
+}
+
+// Catches: a page that is not shown at start-up never taking its controls' character heights.
+void TestFonts::pagesTakeTheirFontHeightsWhenShown_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("pixelSize");
+
+    QTest::newRow("Welcome title") << "Welcome"
+                                   << "Label1" << 67;
+    QTest::newRow("Step 1 prompt") << "Step 1"
+                                   << "Label3" << 53;
+    QTest::newRow("Step 2 field") << "Step 2"
+                                  << "ComboBox2" << 27;
+    QTest::newRow("Result verdict") << "Result"
+                                    << "Label9" << 40;
+}
+
+void TestFonts::pagesTakeTheirFontHeightsWhenShown()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(int, pixelSize);
+
+    playTo(page);
+    QCOMPARE(::control(control.toLatin1().constData())->font().pixelSize(), pixelSize);
 }
 
 VARNEL_TEST_MAIN(TestFonts)
