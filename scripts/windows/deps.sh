@@ -74,7 +74,8 @@ log_note() { echo "windows: $*" >&2; }
 report_progress() {
     awk -F'[][/]' 'BEGIN { next_tenth = 1 } { print }
         /^\[[0-9]+\/[0-9]+\]/ && $2 * 10 >= next_tenth * $3 {
-            printf "windows: %d of %d steps done\n", $2, $3 > "/dev/fd/3"; next_tenth = int($2 * 10 / $3) + 1 }'
+            printf "windows: %d of %d steps done\n", $2, $3 > "/dev/fd/3"; fflush("/dev/fd/3")
+            next_tenth = int($2 * 10 / $3) + 1 }'
 }
 
 # Debian version of the source package that built the installed binary package, so that the cross-built
