@@ -18,8 +18,7 @@
 
 using namespace varnel;
 using namespace Qt::StringLiterals;
-using varnel::testing::BoxRecorder;
-using varnel::testing::ProgramWindows;
+using varnel::testing::ProgramWindowsTest;
 
 namespace {
 
@@ -41,13 +40,11 @@ void whileShown(QDialog* dialog, const std::function<void()>& action)
 } // namespace
 
 /// The About dialog: placement, keys, modality, its link and its pictures.
-class TestAboutDialog : public QObject
+class TestAboutDialog : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void firstPlacementCentresOverTheMainWindowOnTheDesktop_data();
     void firstPlacementCentresOverTheMainWindowOnTheDesktop();
@@ -57,24 +54,7 @@ private slots:
     void reappearsWhereTheUserLeftIt();
     void blogLinkOpensOnceAndLeavesTheDialogOpen();
     void portraitIsDecodedOnFirstShowingOnly();
-
-private:
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<BoxRecorder> boxes_;
 };
-
-void TestAboutDialog::init()
-{
-    boxes_ = std::make_unique<BoxRecorder>();
-    windows_ = std::make_unique<ProgramWindows>();
-    QVERIFY(windows_->showMainWindow());
-}
-
-void TestAboutDialog::cleanup()
-{
-    windows_.reset();
-    boxes_.reset();
-}
 
 // Catches: rounding instead of truncation, or a dialog pushed off the top-left of the desktop.
 void TestAboutDialog::firstPlacementCentresOverTheMainWindowOnTheDesktop_data()

@@ -39,13 +39,11 @@ QStringList readingOrder(QAccessibleInterface* sheet)
 
 /// How the main window's pages appear to assistive technology, read through Qt's accessible interfaces, which
 /// the platform's screen reader bridge reads.
-class TestAccessibility : public QObject
+class TestAccessibility : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void onlyTheShownPagesTabExists_data();
     void onlyTheShownPagesTabExists();
@@ -54,24 +52,7 @@ private slots:
     void nameFieldKeepsItsNameWhateverItHolds();
     void resultIsSummedUpBeforeTheFocusMovesThere();
     void blinkTellsAssistiveTechnologyNothing();
-
-private:
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<BoxRecorder> boxes_;
 };
-
-void TestAccessibility::init()
-{
-    boxes_ = std::make_unique<BoxRecorder>();
-    windows_ = std::make_unique<ProgramWindows>();
-    QVERIFY(windows_->showMainWindow());
-}
-
-void TestAccessibility::cleanup()
-{
-    windows_.reset();
-    boxes_.reset();
-}
 
 // Catches: hidden pages' tabs exposed, or a tab with an action that switches to another page.
 void TestAccessibility::onlyTheShownPagesTabExists_data()

@@ -23,8 +23,6 @@
 
 using namespace varnel;
 using namespace Qt::StringLiterals;
-using varnel::testing::BoxRecorder;
-using varnel::testing::ProgramWindows;
 using namespace varnel::testing;
 
 namespace {
@@ -47,13 +45,11 @@ QList<PictureBox*> visibleVerdictPictures()
 } // namespace
 
 /// The main window: page flow, keyboard, name pages and history, the blink, the result and the menu.
-class TestMainWindow : public QObject
+class TestMainWindow : public ProgramWindowsTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
 
     void opensOnWelcomeWithOneTab();
     void pageFlowFollowsTheButtons_data();
@@ -99,24 +95,7 @@ private slots:
     void accessLettersAreUniqueOnEachPageAndAgainstTheMenu();
     void linksOpenTheirPagesOncePerClick();
     void everyControlHasAnAccessibleName();
-
-private:
-    std::unique_ptr<ProgramWindows> windows_;
-    std::unique_ptr<BoxRecorder> boxes_;
 };
-
-void TestMainWindow::init()
-{
-    boxes_ = std::make_unique<BoxRecorder>();
-    windows_ = std::make_unique<ProgramWindows>();
-    QVERIFY(windows_->showMainWindow());
-}
-
-void TestMainWindow::cleanup()
-{
-    windows_.reset();
-    boxes_.reset();
-}
 
 // Catches: the page stored as active in the form (Step 2) showing, or more than one tab.
 void TestMainWindow::opensOnWelcomeWithOneTab()

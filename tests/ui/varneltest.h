@@ -78,6 +78,31 @@ private:
     std::unique_ptr<TForm2> about_;
 };
 
+/// The fixture of the window tests: before each test function both windows are made and the main window is
+/// shown, with message boxes recorded instead of shown; after it they are gone again.
+class ProgramWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        boxes_ = std::make_unique<BoxRecorder>();
+        windows_ = std::make_unique<ProgramWindows>();
+        QVERIFY(windows_->showMainWindow());
+    }
+
+    void cleanup()
+    {
+        windows_.reset();
+        boxes_.reset();
+    }
+
+protected:
+    std::unique_ptr<ProgramWindows> windows_;
+    std::unique_ptr<BoxRecorder> boxes_;
+};
+
 /// A control of the main window, by name.
 template <typename Widget = QWidget> Widget* control(const char* name)
 {
