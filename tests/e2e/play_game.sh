@@ -8,10 +8,7 @@ game=$1
 source "$(dirname "$0")/xsession.sh"
 report() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
-        echo "--- the game printed:" >&2
-        cat "$game_log" >&2
-    fi
+    [ "$status" -eq 0 ] || print_game_log
     stop_display
 }
 trap report EXIT

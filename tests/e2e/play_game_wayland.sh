@@ -9,10 +9,7 @@ app_id=$2
 source "$(dirname "$0")/xsession.sh"
 report() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
-        echo "--- the game printed (Wayland requests left out):" >&2
-        grep -v '^\[' "$game_log" | tail -n 40 >&2
-    fi
+    [ "$status" -eq 0 ] || print_game_log '^\[' # Wayland's request trace
     stop_display
 }
 trap report EXIT

@@ -66,6 +66,18 @@ start_game() {
     activate_window
 }
 
+# print_game_log [PATTERN]: shows what the game printed, for a failed test's log; with a pattern, the last 40
+# lines that do not match it.
+print_game_log() {
+    [ -s "${game_log:-}" ] || return 0
+    echo "--- the game printed${1:+ (lines matching $1 left out)}:" >&2
+    if [ -n "${1:-}" ]; then
+        grep -v -- "$1" "$game_log" | tail -n 40 >&2
+    else
+        cat "$game_log" >&2
+    fi
+}
+
 # activate_window: gives $window the focus (xdotool's own wait for it has no end).
 activate_window() {
     timeout 10 xdotool windowactivate --sync "$window" 2>/dev/null || true

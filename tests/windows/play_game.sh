@@ -17,10 +17,7 @@ source "$here/../e2e/xsession.sh"
 source "$here/wine.sh"
 report() {
     local status=$?
-    if [ "$status" -ne 0 ] && [ -s "${game_log:-}" ]; then
-        echo "--- the game printed:" >&2
-        cat "$game_log" >&2
-    fi
+    [ "$status" -eq 0 ] || print_game_log
     if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
         import -window root "$screenshots/failure.png" 2>/dev/null &&
             echo "the screen at the failure: $screenshots/failure.png" >&2
