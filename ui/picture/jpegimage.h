@@ -33,9 +33,10 @@ public:
     /// True for a stream of several scans, which is what a progressive stream is.
     bool hasMultipleScans() const { return multipleScans_; }
 
-    /// The whole picture in 24-bit colour (QImage::Format_RGB32) at full scale, decoded on the first call and kept. Damaged scan data
-    /// decodes to what the decoder recovers, grey where nothing could be read. Throws JpegError when the
-    /// decoder gives up; the failure is kept too, so a broken picture is not decoded again and again.
+    /// The whole picture in 24-bit colour (QImage::Format_RGB32) at full scale, decoded on the first call and
+    /// kept. Damaged scan data decodes to what the decoder recovers, grey where nothing could be read. Throws
+    /// JpegError when the decoder gives up; the failure is kept too, so a broken picture is not decoded again
+    /// and again.
     const QImage& decoded();
     /// How many times the pixels were decoded: 0 until the first decoded(), then 1 for good.
     int decodeCount() const { return decodeCount_; }
