@@ -31,7 +31,7 @@ play_and_shoot() {
     start_display
     start_game build/release/app/varnel
     wait_for_page "Welcome"
-    wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+    wait_for_title_to_show
     shoot "$window" "${prefix}welcome"
 
     xdotool key Return

@@ -126,6 +126,13 @@ has_colour() {
     take_snapshot && snapshot_has "$@"
 }
 
+# wait_for_title_to_show: waits until the Welcome page's blinking title has just come back, so that nearly
+# the two seconds of its shown phase are left for what needs it on the screen.
+wait_for_title_to_show() {
+    wait_until "the blinking title hides" eval '! has_colour "#ff0000" 736x90+0+330'
+    wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+}
+
 # shown_page: which page the window shows, told by colours that only that page has.
 shown_page() {
     take_snapshot

@@ -73,7 +73,7 @@ start_wine
 start_wine_game "$game"
 "$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
-wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
+wait_for_title_to_show
 expect_title_in_tahoma_bold "$wine_home"
 shoot "$window" welcome
 
