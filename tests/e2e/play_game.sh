@@ -74,11 +74,5 @@ wait_for_no_box
 wait_for_page "Welcome"
 
 xdotool key alt+F4
-exit_code=0
-timeout 10 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on Alt+F4" >&2; exit 1; }
-wait "$game_pid" || exit_code=$?
-if [ "$exit_code" -ne 0 ]; then
-    echo "the game ended with exit code $exit_code" >&2
-    exit 1
-fi
+expect_game_ends_with_zero "Alt+F4"
 echo "played a whole game; exit code 0"

@@ -70,13 +70,7 @@ rm -f "$before_menu"
 xdotool key x
 wait_until "the exit question opens" question_is_open
 xdotool key Return
-exit_code=0
-timeout 10 tail --pid="$game_pid" -f /dev/null || { echo "the game did not end on Yes" >&2; exit 1; }
-wait "$game_pid" || exit_code=$?
-if [ "$exit_code" -ne 0 ]; then
-    echo "the game ended with exit code $exit_code" >&2
-    exit 1
-fi
+expect_game_ends_with_zero "Yes"
 grep -q "set_app_id(\"$app_id\")" "$game_log" || { echo "the game gave Wayland no app id $app_id" >&2; exit 1; }
 if grep -v '^\[' "$game_log" | grep -q .; then
     echo "the game printed warnings" >&2
