@@ -57,9 +57,7 @@ private slots:
 // Catches: hidden pages' tabs exposed, or a tab with an action that switches to another page.
 void TestAccessibility::onlyTheShownPagesTabExists_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const char* page : {"Welcome", "Step 1", "Step 2", "Result"})
-        QTest::newRow(page) << page;
+    addPageRows();
 }
 
 void TestAccessibility::onlyTheShownPagesTabExists()

@@ -736,9 +736,7 @@ void TestMainWindow::resizingKeepsAnchoredControlsInPlace()
 // Catches: No changing the page, the names or the lists, or Exit closing without asking.
 void TestMainWindow::exitAsksAndNoChangesNothing_data()
 {
-    QTest::addColumn<QString>("page");
-    for (const char* page : {"Welcome", "Step 1", "Step 2", "Result"})
-        QTest::newRow(page) << page;
+    addPageRows();
 }
 
 void TestMainWindow::exitAsksAndNoChangesNothing()

@@ -143,6 +143,14 @@ inline QString shownPage()
     return visible.front();
 }
 
+/// The rows of a test done on each page: the column "page" holds the page's caption.
+inline void addPageRows()
+{
+    QTest::addColumn<QString>("page");
+    for (const char* page : {"Welcome", "Step 1", "Step 2", "Result"})
+        QTest::newRow(page) << page;
+}
+
 inline void press(const char* button)
 {
     control<QPushButton>(button)->click();
