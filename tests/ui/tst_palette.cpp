@@ -170,7 +170,7 @@ void TestPalette::checkPagesLabels()
             checkText(button->objectName(), shotOf(button, button->rect().adjusted(4, 4, -4, -4)));
         for (QComboBox* box : sheet->findChildren<QComboBox*>()) {
             box->setEditText(u"Romeo"_s);
-            box->clearFocus(); // the text cursor is not text
+            box->clearFocus();                                                      // the text cursor is not text
             checkText(box->objectName(), shotOf(box, box->lineEdit()->geometry())); // the field draws its base
         }
         QTabBar* tabs = control<QTabWidget>("PageControl1")->tabBar();
