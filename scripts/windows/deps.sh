@@ -69,13 +69,9 @@ jpeg_options=(
 
 log_note() { echo "windows: $*" >&2; }
 
-# Copies the build's output, and tells file descriptor 3 each time another tenth of ninja's steps
-# ("[done/total] ...") is done, so that a long build shows it is alive.
+# Copies the build's output and reports its progress on file descriptor 3 (see progress.awk).
 report_progress() {
-    awk -F'[][/]' 'BEGIN { next_tenth = 1 } { print }
-        /^\[[0-9]+\/[0-9]+\]/ && $2 * 10 >= next_tenth * $3 {
-            printf "windows: %d of %d steps done\n", $2, $3 > "/dev/fd/3"; fflush("/dev/fd/3")
-            next_tenth = int($2 * 10 / $3) + 1 }'
+    awk -f "$root/scripts/windows/progress.awk"
 }
 
 # Debian version of the source package that built the installed binary package, so that the cross-built
