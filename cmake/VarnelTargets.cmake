@@ -5,6 +5,11 @@ if(VARNEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A MinGW-linked program's header otherwise holds the time of linking, so that no two builds are the same.
+if(MINGW)
+    add_link_options(-Wl,--no-insert-timestamp)
+endif()
+
 # libFuzzer targets need clang; elsewhere they are simply not built.
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     set(VARNEL_FUZZING ON)
@@ -60,10 +65,12 @@ endfunction()
 # A static library Varnel::NAME whose only content is Qt resources at :/prefix/<file>; SOURCES lists the
 # files that made them, for the IDE. The archive holds no code: qt_add_resources puts the files in an object
 # library that is linked straight into every program using the library, so their registration is never dropped.
+# rcc's format 1: from format 2 on, rcc stores each file's modification time, which differs from one checkout to
+# the next, so that two builds of one commit would differ; nothing reads those times, and every Qt reads format 1.
 function(varnel_add_resources name)
     cmake_parse_arguments(ARG "" "PREFIX" "FILES;SOURCES" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
     add_library(Varnel::${name} ALIAS ${name})
     set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
-    qt_add_resources(${name} "${name}" PREFIX "${ARG_PREFIX}" FILES ${ARG_FILES})
+    qt_add_resources(${name} "${name}" PREFIX "${ARG_PREFIX}" FILES ${ARG_FILES} OPTIONS --format-version 1)
 endfunction()

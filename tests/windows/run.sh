@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
-# The executable's resources, varnel-match.exe against the Linux varnel-match, the whole game played in
-# varnel.exe, and the installer with its uninstaller, all under Wine.
+# The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
+# varnel-match, the whole game played in varnel.exe, and the installer with its uninstaller, all under Wine;
+# then a second build of the folder, zip and installer, which must give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build/windows
@@ -9,7 +10,9 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 folder=$build/varnel-$version
 icon=resources/icon/varnel.ico
 
+tests/windows/progress.sh
 tests/windows/check_pe.py "$folder/varnel.exe" "$icon"
 tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-match
 tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
+tests/windows/reproducible.sh "$build" build/windows-again
