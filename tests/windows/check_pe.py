@@ -1,15 +1,18 @@
 #!/usr/bin/python3
-"""Reads the built varnel.exe as Windows does: its subsystem (a windowed program, which gets no console
-window), and the resources that the shell and the file's properties show: the version record, the manifest
-and the icon group "MAINICON".
+"""Reads a built program, varnel.exe or varnel-match.exe, as Windows does: its subsystem (the game a windowed
+program, which gets no console window; varnel-match a console program), and the resources that the shell and
+the file's properties show: the version record, which names the program, the manifest and the icon group
+"MAINICON".
 
-check_pe.py VARNEL_EXE ICON_FILE [--window-title TITLE]
+check_pe.py EXE ICON_FILE [--window-title TITLE]
 With --window-title, also checks that the version in the main window's title agrees with the record.
 Prints each fault and exits 1 if there is any.
-Catches: a console program, the resource script not linked in, or linked with a second manifest, a resource in another language,
-version fields that disagree with each other or with the window's title, and icon images dropped or reordered."""
+Catches: the wrong subsystem, the resource script not linked in, or linked with a second manifest, a resource in another language,
+version fields that disagree with each other or with the window's title, a record that names the other program,
+and icon images dropped or reordered."""
 
 import argparse
+import os
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -21,6 +24,9 @@ PRODUCT = "Quintavel Varnel"
 US_ENGLISH = 0x0409
 STRING_KEYS = ["CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
                "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"]
+# File name: (subsystem, FileDescription, OriginalFilename).
+PROGRAMS = {"varnel.exe": ("IMAGE_SUBSYSTEM_WINDOWS_GUI", PRODUCT, "varnel"),
+            "varnel-match.exe": ("IMAGE_SUBSYSTEM_WINDOWS_CUI", PRODUCT + " match command", "varnel-match")}
 ICON_SIZES = [256, 48, 32, 24, 16]
 ICON_DEPTHS = [4, 8, 32]
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
@@ -53,7 +59,7 @@ def version_numbers(high, low):
     return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
 
 
-def check_version_record(pe):
+def check_version_record(pe, description, original_filename):
     fixed = pe.VS_FIXEDFILEINFO[0]
     expect(version_numbers(fixed.FileVersionMS, fixed.FileVersionLS) == VERSION, "file version is not " + VERSION)
     expect(version_numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == VERSION,
@@ -68,8 +74,9 @@ def check_version_record(pe):
         return
     strings = {key.decode(): value.decode() for key, value in tables[0].entries.items()}
     expect(list(strings) == STRING_KEYS, f"the version strings are {list(strings)}")
-    for key, value in [("FileDescription", PRODUCT), ("FileVersion", VERSION), ("LegalTrademarks", PRODUCT),
-                       ("OriginalFilename", "varnel"), ("ProductName", PRODUCT), ("ProductVersion", VERSION)]:
+    for key, value in [("FileDescription", description), ("FileVersion", VERSION), ("LegalTrademarks", PRODUCT),
+                       ("OriginalFilename", original_filename), ("ProductName", PRODUCT),
+                       ("ProductVersion", VERSION)]:
         expect(strings.get(key) == value, f"{key} is {strings.get(key)!r}, not {value!r}")
     expect(strings.get("CompanyName", "").startswith("Quintavel. "), "CompanyName does not start with the maker")
     for key in ["InternalName", "LegalCopyright", "Comments"]:
@@ -152,19 +159,19 @@ def main():
     parser.add_argument("icon_file")
     parser.add_argument("--window-title")
     arguments = parser.parse_args()
+    subsystem, description, original_filename = PROGRAMS[os.path.basename(arguments.exe)]
     pe = pefile.PE(arguments.exe)
-    expect(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE["IMAGE_SUBSYSTEM_WINDOWS_GUI"],
-           "not a windowed program: Windows would open a console window for it")
+    expect(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE[subsystem], f"the subsystem is not {subsystem}")
     if expect(hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") and hasattr(pe, "VS_FIXEDFILEINFO"),
               "the file has no resources or no version record"):
-        check_version_record(pe)
+        check_version_record(pe, description, original_filename)
         check_resources(pe, arguments.icon_file)
         if arguments.window_title is not None:
             check_title(pe, arguments.window_title)
     for fault in faults:
         print(f"{arguments.exe}: {fault}", file=sys.stderr)
     if not faults:
-        print(f"{arguments.exe}: windowed program; version record, manifest and icon group as expected")
+        print(f"{arguments.exe}: {subsystem}; version record, manifest and icon group as expected")
     return 1 if faults else 0
 
 
