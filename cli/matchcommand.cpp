@@ -3,6 +3,7 @@
 #include "cli/batch.h"
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
+#include "cli/standardoutput.h"
 #include "engine/verdict.h"
 #include "varnel/product.h"
 
@@ -11,7 +12,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <exception>
 #include <system_error>
 #include <vector>
@@ -32,26 +32,9 @@ std::size_t readStandardInput(std::span<char> buffer)
     }
 }
 
-void writeStandardOutput(std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            throw std::system_error(errno, std::generic_category(), "cannot write standard output");
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-}
-
-void writeStandardError(std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stderr);
-}
-
 int refuse(Person person, NameFault fault)
 {
-    writeStandardError(std::string(CommandName) + ": " + RefusalText(person, fault) + '\n');
+    WriteStandardError(std::string(CommandName) + ": " + RefusalText(person, fault) + '\n');
     return ExitRefused;
 }
 
@@ -70,7 +53,7 @@ int match(const CommandLine& commandLine)
                          std::string(VerdictTexts[verdict - 1]) + '\n';
     if (commandLine.mode == CommandLine::Mode::Explain)
         answer += '\n' + ExplanationText(guy.name, lady.name);
-    writeStandardOutput(answer);
+    WriteStandardOutput(answer);
     return ExitVerdict;
 }
 
@@ -81,18 +64,18 @@ int run(const CommandLine& commandLine)
     case CommandLine::Mode::Explain:
         return match(commandLine);
     case CommandLine::Mode::Batch:
-        RunBatch(readStandardInput, writeStandardOutput);
+        RunBatch(readStandardInput, WriteStandardOutput);
         return ExitVerdict;
     case CommandLine::Mode::Help:
-        writeStandardOutput(UsageText());
+        WriteStandardOutput(UsageText());
         return ExitVerdict;
     case CommandLine::Mode::Version:
-        writeStandardOutput(std::string(ProductName) + ' ' + std::string(ProductVersion) + '\n');
+        WriteStandardOutput(std::string(ProductName) + ' ' + std::string(ProductVersion) + '\n');
         return ExitVerdict;
     case CommandLine::Mode::Usage:
         break;
     }
-    writeStandardError(std::string(CommandName) + ": " + commandLine.problem + "\nTry '" + std::string(CommandName) +
+    WriteStandardError(std::string(CommandName) + ": " + commandLine.problem + "\nTry '" + std::string(CommandName) +
                        " --help'.\n");
     return ExitUsage;
 }
@@ -189,7 +172,10 @@ std::string UsageText()
            "\n"
            "Exit status: 0 a verdict was given (or the batch was read to its end), 1 a name\n"
            "was refused or the input or output failed, 2 wrong usage.\n"
-           "See varnel-match(6) for more.\n";
+#ifndef _WIN32
+           "See varnel-match(6) for more.\n"
+#endif
+        ;
 }
 
 int RunMatchCommand(std::span<const std::string_view> arguments)
@@ -197,7 +183,7 @@ int RunMatchCommand(std::span<const std::string_view> arguments)
     try {
         return run(ParseCommandLine(arguments));
     } catch (const std::exception& error) {
-        writeStandardError(std::string(CommandName) + ": " + error.what() + '\n');
+        WriteStandardError(std::string(CommandName) + ": " + error.what() + '\n');
         return ExitRefused;
     }
 }

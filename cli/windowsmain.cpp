@@ -1,6 +1,6 @@
 // The entry point of varnel-match on Windows, which hands a program its command line in UTF-16 (main()
-// would get it in the ANSI code page, losing every character outside it) and opens standard input and
-// output in text mode.
+// would get it in the ANSI code page, losing every character outside it) and opens standard input in text
+// mode. Output goes past the C run-time (see standardoutput_windows.cpp).
 #include "cli/matchcommand.h"
 
 #include <fcntl.h>
@@ -29,10 +29,9 @@ std::string utf8FromUtf16(const wchar_t* text)
 
 int wmain(int argc, wchar_t* argv[])
 {
-    // In text mode a CR LF would reach the batch reader as LF, a Ctrl+Z byte would end the input and
-    // every LF written would become CR LF: the bytes must pass unchanged, as elsewhere.
+    // In text mode a CR LF would reach the batch reader as LF and a Ctrl+Z byte would end the input: the
+    // bytes must pass unchanged, as elsewhere.
     _setmode(_fileno(stdin), _O_BINARY);
-    _setmode(_fileno(stdout), _O_BINARY);
 
     std::vector<std::string> utf8;
     for (int i = 1; i < argc; ++i)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # match_command.sh VARNEL_MATCH_EXE LINUX_VARNEL_MATCH
-# varnel-match.exe under Wine must answer as the Linux build does, with the same bytes and exit status:
-# a batch with both line ends, refused lines, bytes that the Windows C run-time treats specially in text
-# mode (CR, Ctrl+Z), names outside ASCII and a line over the length limit; and names given as arguments,
-# which Windows hands over as UTF-16 rather than as bytes.
-# Catches: text-mode standard input or output (CR LF, Ctrl+Z) and names read in the ANSI code page.
+# varnel-match.exe under Wine must answer as the Linux build does, with the same bytes on standard output and
+# standard error and the same exit status: a batch with both line ends, refused lines, bytes that the Windows
+# C run-time treats specially in text mode (CR, Ctrl+Z), names outside ASCII and a line over the length limit;
+# and names given as arguments, which Windows hands over as UTF-16 rather than as bytes. In a console it
+# must show names outside ASCII as themselves; a reader that closes the pipe early must end it quietly; and its
+# help must not point to a manual page that Windows does not have.
+# Catches: text-mode standard input, output or error (CR LF, Ctrl+Z), names read in the ANSI code page, UTF-8
+# bytes shown in the console's code page, an error message for a closed pipe, and a help text for Linux.
 set -euo pipefail
 windows_exe=$1
 linux_exe=$2
@@ -31,13 +34,14 @@ trap 'stop_wine; rm -rf "$work"' EXIT
     printf 'Last\tLine'
 } >"$work/batch.txt"
 
-# answer NAME COMMAND...: runs the command with the batch as input; its output and exit status go to
-# $work/NAME.out and $work/NAME.status.
+# answer NAME COMMAND...: runs the command with the batch as input; its output, exit status and error output
+# go to $work/NAME.out.
 answer() {
     local name=$1 status=0
     shift
-    "$@" <"$work/batch.txt" >"$work/$name.out" 2>/dev/null || status=$?
+    "$@" <"$work/batch.txt" >"$work/$name.out" 2>"$work/$name.err" || status=$?
     echo "exit status $status" >>"$work/$name.out"
+    cat "$work/$name.err" >>"$work/$name.out"
 }
 
 # same_answer DESCRIPTION ARGUMENT...: both builds give the same output and exit status.
@@ -61,5 +65,28 @@ same_answer "names outside ASCII, explained" --explain "Zoë Ångström" "Ник
 same_answer "a name starting with a hyphen" -- -x Mary
 same_answer "a refused name" "a÷b" Mary
 same_answer "wrong usage" --batch John
+
+# A console shows what the program writes in the console's code page unless it is written as UTF-16; Wine's
+# console on a terminal of the UTF-8 locale C.UTF-8 has the United States' code page 437.
+console=$(LANG=C.UTF-8 script -qec "$wine $windows_exe José Zoë" /dev/null)
+if [[ $console != *"José and Zoë are Sweethearts"* ]]; then
+    echo "varnel-match.exe in a console shows: $console" >&2
+    failed=1
+fi
+
+# The answers to many lines, of which the reader takes one and closes the pipe.
+for _ in $(seq 20000); do printf 'John\tMary\n'; done >"$work/long-batch.txt"
+"$wine" "$windows_exe" --batch <"$work/long-batch.txt" 2>"$work/closed.err" | head -n 1 >/dev/null || true
+if [ -s "$work/closed.err" ]; then
+    echo "varnel-match.exe, its pipe closed by the reader, says: $(cat "$work/closed.err")" >&2
+    failed=1
+fi
+
+"$wine" "$windows_exe" --help >"$work/help.txt"
+if grep -q 'varnel-match(6)' "$work/help.txt"; then
+    echo "varnel-match.exe --help points to the manual page varnel-match(6)" >&2
+    failed=1
+fi
 [ "$failed" -eq 0 ] || exit 1
-echo "varnel-match.exe answered the batch and five command lines as the Linux build does"
+echo "varnel-match.exe answered the batch and five command lines as the Linux build does, wrote names to" \
+    "a console as themselves, ended quietly when its reader left, and gave a help text for Windows"
