@@ -4,6 +4,7 @@
 #include "ui/forms/main.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
+#include "ui/platform/showstate.h"
 #include "varnel/product.h"
 
 #include <QIcon>
@@ -107,7 +108,7 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
     try {
         createWindows();
         if (Form1)
-            Form1->show();
+            platform::ShowAsLaunched(*Form1);
         return exec();
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));

@@ -2,12 +2,14 @@
 # play_game.sh VARNEL_EXE ICON_FILE SCREENSHOT_DIR
 # Plays one whole game in varnel.exe under Wine on a virtual X display with a window manager, with real
 # key events: Enter to begin, a refused name answered by its warning box, two names, the verdict, "Thank
-# you!", the About dialog, then File > Exit answered Yes, which must end the program with exit code 0.
+# you!", the About dialog with a click on its blog link, then File > Exit answered Yes, which must end the
+# program with exit code 0.
 # Checks that the version in the window's title agrees with the executable's version record and that the
 # Welcome page's title is drawn in Tahoma Bold, and saves a screenshot of each page and box in SCREENSHOT_DIR.
 # Catches: a DLL or plugin missing from the folder, keys, mnemonics or boxes that work on Linux only, a
 # title that disagrees with the version record, text drawn in another face than the Tahoma the windows are
-# laid out for, and an exit code other than 0.
+# laid out for, an About dialog with a sizing border, a link handed to the shell without the operation
+# "open" and the maximised show state, and an exit code other than 0.
 set -euo pipefail
 game=$1
 icon_file=$2
@@ -60,6 +62,23 @@ expect_title_in_tahoma_bold() {
     fi
 }
 
+# expect_fixed_frame WINDOW: Wine lets the window manager resize a window (MWM_FUNC_RESIZE, 0x2, among the
+# functions of _MOTIF_WM_HINTS) only when it has Windows' sizing border.
+expect_fixed_frame() {
+    local functions
+    functions=$(xprop -id "$1" _MOTIF_WM_HINTS | sed -n 's/.* = [^,]*, \([^,]*\),.*/\1/p')
+    if [ -z "$functions" ] || (((functions & 0x2) != 0)); then
+        echo "the About dialog has a sizing border (window manager functions \"$functions\")" >&2
+        return 1
+    fi
+}
+
+# link_opened ADDRESS: Wine's trace of ShellExecute shows the address handed over with the operation "open"
+# and the show state SW_SHOWMAXIMIZED (3).
+link_opened() {
+    grep -q "verb=L\"open\" file=L\"$1\" .* show=0x00000003 " "$game_log"
+}
+
 # about_is_drawn: the About dialog is open and shows its blue blog link; sets about.
 about_is_drawn() {
     about=$(visible_window "About Quintavel Varnel 2.0")
@@ -70,7 +89,7 @@ mkdir -p "$screenshots"
 rm -f "$screenshots"/*.png
 start_display
 start_wine
-start_wine_game "$game"
+WINEDEBUG=-all,trace+exec start_wine_game "$game"
 "$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
 wait_for_title_to_show
@@ -103,6 +122,9 @@ shoot "$window" result
 xdotool key alt+h a
 wait_until "the About dialog is drawn" about_is_drawn
 shoot "$about" about
+expect_fixed_frame "$about"
+xdotool mousemove --window "$about" 230 347 click 1
+wait_until "the blog is handed to the shell to open maximised" link_opened "https://blog.quintavel.example"
 xdotool key Return
 wait_until "the About dialog closes" eval '[ -z "$(visible_window "About Quintavel Varnel 2.0")" ]'
 

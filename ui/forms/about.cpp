@@ -39,7 +39,10 @@ QMainWindow* mainWindow()
 } // namespace
 
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // A fixed frame: on Windows a fixed size alone keeps the sizing border (WS_THICKFRAME), whose corner
+    // then grows the frame around the fixed content; Qt leaves it out for MSWindowsFixedSizeDialogHint.
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TForm2>())
 {
     InstallAccessibleInterfaces(*this);

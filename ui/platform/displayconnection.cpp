@@ -1,12 +1,14 @@
 #include "ui/platform/displayconnection.h"
 
 #include "ui/platform/startup/heldmessages.h"
+#include "ui/platform/windows/platformplugin.h"
 #include "ui/platform/x11/pixelsthroughconnection.h"
 
 namespace varnel::platform {
 
 void PrepareDisplayConnection(const char* programName, int failureExitCode)
 {
+    windows::ExitUnlessPlatformPluginLoads(failureExitCode);
     HoldMessagesWhileConnecting(programName, failureExitCode);
     x11::SendPixelsThroughConnection();
 }

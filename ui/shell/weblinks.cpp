@@ -1,6 +1,7 @@
 #include "ui/shell/weblinks.h"
 
-#include <QDesktopServices>
+#include "ui/platform/browser.h"
+
 #include <QUrl>
 
 namespace varnel {
@@ -8,8 +9,7 @@ namespace {
 
 WebPageOpener& opener()
 {
-    // Without a browser openUrl returns false and prints a warning; nothing of it reaches the user.
-    static WebPageOpener current = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    static WebPageOpener current = platform::OpenInBrowser;
     return current;
 }
 
