@@ -53,4 +53,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
+set(CPACK_VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/resources/linux/changelog)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VarnelPackageTime.cmake)
 include(CPack)
