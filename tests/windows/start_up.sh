@@ -2,10 +2,11 @@
 # start_up.sh VARNEL_EXE
 # Starts varnel.exe under Wine on a virtual X display with a window manager as Windows launchers do: with
 # the show states maximised (3), minimised and not active (7) and normal (1) in its start-up information,
-# each of which the main window must take when it first shows; then from a damaged installation without
+# each of which the main window must take when it first shows, the normal window with its outer frame
+# centred on the screen; then from a damaged installation without
 # its platform plugin, which must be told in the program's own box, headed by its title, ending with a
 # non-zero exit code.
-# Catches: a launcher's show state ignored, Qt's developer box (headed "varnel") or the Linux no-display line
+# Catches: a launcher's show state ignored, a window centred by its client area, Qt's developer box (headed "varnel") or the Linux no-display line
 # for a damaged installation, and a start-up failure reported as success.
 set -euo pipefail
 game=$1
@@ -42,6 +43,23 @@ window_state() {
     fi
 }
 
+# expect_frame_centred WINDOW: the window's outer frame is centred on the screen. Wine keeps the Windows
+# frame's thickness apart from the window manager's frame around the X window, which holds the client area:
+# the client area is centred horizontally, and vertically it lies lower than centred by half of what the
+# title bar adds to the top (at least 4 pixels).
+expect_frame_centred() {
+    local x y width height screen_width screen_height
+    read -r x y width height < <(xwininfo -id "$1" |
+        awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+             /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }')
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+    local centred_x=$(((screen_width - width) / 2)) centred_y=$(((screen_height - height) / 2))
+    if [ $((x - centred_x)) -lt -1 ] || [ $((x - centred_x)) -gt 1 ] || [ $((y - centred_y)) -lt 4 ]; then
+        echo "the client area is at $x,$y, centred by itself at $centred_x,$centred_y: the frame is not centred" >&2
+        failed=1
+    fi
+}
+
 start_display
 start_wine
 failed=0
@@ -57,6 +75,7 @@ for row in "3 maximised" "7 minimised" "1 normal"; do
         echo "started with the show state $show_state, the game's window is $state, not $expected" >&2
         failed=1
     fi
+    [ "$expected" != normal ] || expect_frame_centred "$window"
     "$wineserver" --kill
     "$wineserver" --wait
 done
@@ -81,4 +100,5 @@ if [ "$exit_code" -eq 0 ] || [ -s "$game_log" ]; then
     failed=1
 fi
 [ "$failed" -eq 0 ] || exit 1
-echo "varnel.exe took the show states maximised, minimised and normal, and told a damaged installation in its own box"
+echo "varnel.exe took the show states maximised, minimised and normal, centred its frame, and told a damaged" \
+    "installation in its own box"

@@ -1,0 +1,17 @@
+#include "ui/platform/frameextents.h"
+
+#include <QWidget>
+#include <QWindow>
+
+// On Windows the frame is the window's own non-client area: Qt's Windows platform works its margins out from
+// the window's styles as soon as the native window exists, before it is shown.
+
+namespace varnel::platform {
+
+std::optional<QMargins> ExpectedFrameMargins(QWidget& window)
+{
+    window.winId();
+    return window.windowHandle()->frameMargins();
+}
+
+} // namespace varnel::platform
