@@ -127,6 +127,8 @@ xdotool mousemove --window "$about" 230 347 click 1
 wait_until "the blog is handed to the shell to open maximised" link_opened "https://blog.quintavel.example"
 xdotool key Return
 wait_until "the About dialog closes" eval '[ -z "$(visible_window "About Quintavel Varnel 2.0")" ]'
+# The browser that the link started may have taken the focus, as it does on Windows.
+activate_window
 
 xdotool key Return
 wait_for_page "Welcome"
