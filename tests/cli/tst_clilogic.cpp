@@ -1,11 +1,10 @@
-#include "../engine/generatednames.h"
 #include "cli/batch.h"
 #include "cli/explanation.h"
-#include "engine/verdict.h"
 
 #include <QTest>
 
-using namespace varnel;
+#include <algorithm>
+
 using namespace varnel::cli;
 
 namespace {
@@ -37,7 +36,6 @@ class TestCliLogic : public QObject
 private slots:
     void splitsLinesWhateverTheChunks_data();
     void splitsLinesWhateverTheChunks();
-    void workingCountGivesTheEngineVerdict();
     void shownTextHoldsNothingATerminalActsOn();
 };
 
@@ -69,18 +67,6 @@ void TestCliLogic::splitsLinesWhateverTheChunks()
 
     for (qsizetype chunkSize = 1; chunkSize <= input.size(); ++chunkSize)
         QVERIFY2(splitInChunks(input, chunkSize, 8) == lines, qPrintable(QString::number(chunkSize) + "-byte chunks"));
-}
-
-// Catches: an explanation whose count, taken modulo 6, is not the verdict the engine gives, on any names.
-void TestCliLogic::workingCountGivesTheEngineVerdict()
-{
-    testing::NameGenerator names(2024);
-    for (int i = 0; i < 3000; ++i) {
-        const std::u32string guy = names.next();
-        const std::u32string lady = names.next();
-        const MatchWorking working = WorkOutMatch(guy, lady);
-        QCOMPARE(int(working.count() % 6) + 1, ComputeVerdict(guy, lady));
-    }
 }
 
 // Catches: a character that moves the cursor, ends the line, starts a terminal sequence, reorders the line

@@ -4,15 +4,18 @@
 #include "engine/names.h"
 #include "engine/nametext.h"
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
+#include "latin1.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
 
 using namespace varnel;
+using varnel::testing::bytesOf;
+using varnel::testing::latin1Of;
 
 namespace {
 
@@ -48,35 +51,12 @@ void checkNameRules(const std::u32string& text)
     }
 }
 
-// The characters of the name that the other name lacks, the cancel mark never counted: the definition, by
-// sorting and searching, with none of the engine's tables.
-std::size_t countLacking(const std::u32string& name, std::u32string otherName)
-{
-    std::sort(otherName.begin(), otherName.end());
-    return std::count_if(name.begin(), name.end(), [&](char32_t c) {
-        return c != CancelMark && !std::binary_search(otherName.begin(), otherName.end(), c);
-    });
-}
-
 void checkVerdict(const std::u32string& guy, const std::u32string& lady)
 {
     const int verdict = ComputeVerdict(guy, lady);
     require(verdict >= 1 && verdict <= 6);
     require(ComputeVerdict(lady, guy) == verdict);
-    require(verdict == static_cast<int>((countLacking(guy, lady) + countLacking(lady, guy)) % 6) + 1);
-}
-
-std::u32string latin1Of(const std::u32string& text)
-{
-    std::u32string latin1(text);
-    for (char32_t& c : latin1)
-        c %= 0x100;
-    return latin1;
-}
-
-std::string bytesOf(const std::u32string& latin1)
-{
-    return std::string(latin1.begin(), latin1.end());
+    require(verdict == ComputeVerdictLiterally(guy, lady));
 }
 
 // Text of single bytes follows the rules of the characters of the same values.
