@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 #include "cli/explanation.h"
+#include "shownhazards.h"
 
 #include <QTest>
 
@@ -73,17 +74,13 @@ void TestCliLogic::splitsLinesWhateverTheChunks()
 // or hides itself getting through into a shown name, whichever character it is.
 void TestCliLogic::shownTextHoldsNothingATerminalActsOn()
 {
-    const auto isHazard = [](char32_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
-               (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-    };
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
         const std::u32string text{U'a', c, U'b'};
         const QString shown = QString::fromStdString(VisibleText(text, SpaceShown::AsItself));
         const std::u32string shownCharacters = shown.toStdU32String();
-        QVERIFY2(std::none_of(shownCharacters.begin(), shownCharacters.end(), isHazard),
+        QVERIFY2(std::none_of(shownCharacters.begin(), shownCharacters.end(), varnel::testing::isShownHazard),
                  qPrintable(QString::asprintf("U+%04X shown as %s", unsigned(c), qPrintable(shown))));
     }
 }

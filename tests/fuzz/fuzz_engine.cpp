@@ -1,5 +1,7 @@
 // The name rules and the verdict on arbitrary input: no crash, the properties that hold for every name, the
-// verdict against its definition, and text of single bytes against the same characters.
+// verdict against its definition, and text of single bytes against the same characters. The input is read twice:
+// as a line typed in UTF-8, the two names separated by a tab (the seed corpus holds names of many scripts so), and
+// as numbers that draw two texts of any code points.
 
 #include "engine/names.h"
 #include "engine/nametext.h"
@@ -11,7 +13,9 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 using namespace varnel;
 using varnel::testing::bytesOf;
@@ -71,6 +75,21 @@ void checkByteNames(const std::u32string& guy, const std::u32string& lady)
     require(IsValidName(guyBytes) == IsValidName(guyLatin1));
 }
 
+void checkTypedNames(std::string_view line)
+{
+    const std::size_t tab = line.find('\t');
+    const std::optional<std::u32string> guy = NameTextFromUtf8(line.substr(0, tab));
+    const std::optional<std::u32string> lady = NameTextFromUtf8(tab == line.npos ? "" : line.substr(tab + 1));
+    if (!guy || !lady)
+        return;
+    checkNameRules(*guy);
+    checkNameRules(*lady);
+    const AcceptedName guyName = AcceptName(*guy);
+    const AcceptedName ladyName = AcceptName(*lady);
+    if (guyName.name && ladyName.name)
+        checkVerdict(*guyName.name, *ladyName.name);
+}
+
 void checkUtf8(const std::string& bytes)
 {
     const auto text = NameTextFromUtf8(bytes);
@@ -82,6 +101,7 @@ void checkUtf8(const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
+    checkTypedNames({reinterpret_cast<const char*>(bytes), size});
     FuzzedDataProvider data(bytes, size);
     const std::u32string guy = consumeText(data);
     const std::u32string lady = consumeText(data);

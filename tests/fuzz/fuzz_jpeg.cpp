@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (qint64(image.width()) * image.height() > maxDecodedPixels)
             return 0;
         const QImage& decoded = image.decoded();
-        require(decoded.size() == image.size() && decoded.format() == QImage::Format_RGB888);
+        require(decoded.size() == image.size() && decoded.format() == QImage::Format_RGB32);
         require(&image.decoded() == &decoded && image.decodeCount() == 1);
     } catch (const JpegError&) {
     }
