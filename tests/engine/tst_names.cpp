@@ -83,8 +83,8 @@ void TestNames::acceptNameFollowsTheRulesInOrder()
     QCOMPARE(result.accepted, accepted);
 }
 
-// Catches: trimming inside the text, trimming the no-break space or other characters above U+0020, or
-// treating U+0000 as anything but blank.
+// Catches: trimming inside the text, trimming the no-break space or other characters above U+0020 (U+FEFF,
+// which a decoder may take for a byte-order mark, among them), or treating U+0000 as anything but blank.
 void TestNames::trimRemovesOnlyBlanksAtTheEnds_data()
 {
     QTest::addColumn<QString>("text");
@@ -94,6 +94,7 @@ void TestNames::trimRemovesOnlyBlanksAtTheEnds_data()
     QTest::newRow("no-break space stays") << u"\u00A0a\u00A0"_s << u"\u00A0a\u00A0"_s;
     QTest::newRow("U+0021 is not blank") << "!a!" << "!a!";
     QTest::newRow("ideographic space is not blank") << u"\u3000a"_s << u"\u3000a"_s;
+    QTest::newRow("zero-width no-break space is not blank") << u" \uFEFFa\uFEFF "_s << u"\uFEFFa\uFEFF"_s;
     QTest::newRow("single character") << " x " << "x";
     QTest::newRow("all blank") << "\x01\x02 " << "";
 }
