@@ -41,7 +41,8 @@ private slots:
 };
 
 // Catches: a line lost, split or joined where a chunk ends (between CR and LF, right after LF),
-// a last line without line feed dropped, an over-long line answered twice or letting its tail through.
+// a last line without line feed dropped, an over-long line answered twice or letting its tail through, the CR of
+// a CR LF end counted against the limit.
 void TestCliLogic::splitsLinesWhateverTheChunks_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -59,6 +60,12 @@ void TestCliLogic::splitsLinesWhateverTheChunks_data()
     QTest::newRow("too long, twice in a row")
         << QByteArray("abcdefghijk\nabcdefghijk\n") << QStringList{TooLong, TooLong};
     QTest::newRow("too long at the end") << QByteArray("ab\nabcdefghijklmnop") << QStringList{"ab", TooLong};
+    QTest::newRow("as long as allowed, then CR LF") << QByteArray("12345678\r\nab\n") << QStringList{"12345678", "ab"};
+    QTest::newRow("one byte too long, then CR LF") << QByteArray("123456789\r\nab\n") << QStringList{TooLong, "ab"};
+    QTest::newRow("as long as allowed, then a last CR")
+        << QByteArray("ab\n12345678\r") << QStringList{"ab", "12345678"};
+    QTest::newRow("as long as allowed and a CR of its own, then CR LF")
+        << QByteArray("12345678\r\r\nab\n") << QStringList{TooLong, "ab"};
 }
 
 void TestCliLogic::splitsLinesWhateverTheChunks()
