@@ -82,7 +82,11 @@ function(varnel_add_fuzzer name)
     add_test(NAME ${name}_seeds COMMAND ${name} -runs=0 ${seeds})
     add_test(NAME ${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=${ARG_MAX_LEN} -print_final_stats=1
                                   ${corpus} ${seeds})
-    set_tests_properties(${name}_seeds ${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    # ASan holds 256 MiB of freed memory out of reuse by default, so every run touches fresh pages; on this machine
+    # the page faults took two thirds of fuzz_batch's time (124 against 394 runs a second with 8 MiB). A run frees
+    # far less than 16 MiB, so a use after free within it is still caught.
+    set_tests_properties(${name}_seeds ${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                         ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::quarantine_size_mb=16")
 endfunction()
 
 # varnel_add_resources(NAME PREFIX /prefix FILES files... [SOURCES files...])
