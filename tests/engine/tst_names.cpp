@@ -178,7 +178,7 @@ void TestNames::lowerCasesNamesAsTheirLanguagesWriteThem_data()
     QTest::newRow("Greek, final sigma already small") << u"Οδυσσευς"_s << u"οδυσσευς"_s;
     QTest::newRow("Greek, at each word's end, before a space or hyphen")
         << u"ΣΩΚΡΑΤΗΣ ΣΑΣ-ΛΑΣ"_s << u"σωκρατης σας-λας"_s;
-    QTest::newRow("Greek, an accent after the sigma still ends the word") << u"ΑΣ́"_s << u"ας́"_s;
+    QTest::newRow("Greek, an accent after the sigma still ends the word") << u"ΑΣ\u0301"_s << u"ας\u0301"_s;
     QTest::newRow("Greek, an apostrophe inside the word does not end it") << u"ΑΣ'ΑΣ"_s << u"ασ'ας"_s;
     QTest::newRow("Greek, a sigma with no letter before it is no word's end") << u"Σ -Σ"_s << u"σ -σ"_s;
     QTest::newRow("Greek, tonos") << u"ΆΝΝΑ"_s << u"άννα"_s;

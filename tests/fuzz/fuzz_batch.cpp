@@ -8,11 +8,11 @@
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
 #include "engine/nametext.h"
+#include "require.h"
 #include "shownhazards.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,14 +21,9 @@ using namespace varnel;
 using namespace varnel::cli;
 using varnel::testing::batchAnswers;
 using varnel::testing::isShownHazard;
+using varnel::testing::require;
 
 namespace {
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 // One answer for every line feed, and one for a last line that has none.
 std::size_t linesIn(std::string_view input)

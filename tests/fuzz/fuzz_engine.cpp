@@ -8,11 +8,11 @@
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
 #include "latin1.h"
+#include "require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,14 +20,9 @@
 using namespace varnel;
 using varnel::testing::bytesOf;
 using varnel::testing::latin1Of;
+using varnel::testing::require;
 
 namespace {
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 // Each text draws its characters from one range, as a name keeps to one script, so that the range decides which of
 // the verdict's ways it takes: ASCII, Latin-1 and a little beyond, the scripts below U+0800 and the first character
