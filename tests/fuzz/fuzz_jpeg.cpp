@@ -2,7 +2,7 @@
 // crash, leak or hang.
 
 #include "require.h"
-#include "ui/picture/jpegimage.h"
+#include "ui/widgets/picture/jpegimage.h"
 
 #include <cstdint>
 
