@@ -76,13 +76,15 @@ double stemWidth(const QFont& font, qreal scale)
             }
         }
     }
+    if (bottom < 0)
+        return 0;
     const int third = (bottom - top) / 3;
     double ink = 0;
     for (int y = top + third; y <= bottom - third; ++y) {
         for (int x = 0; x < image.width(); ++x)
             ink += (255 - qGray(image.pixel(x, y))) / 255.0;
     }
-    return bottom < 0 ? 0 : ink / (bottom - top - 2 * third + 1);
+    return ink / (bottom - top - 2 * third + 1);
 }
 
 bool buttonShowsAllItsText(const QPushButton& button)
@@ -212,7 +214,8 @@ void TestFonts::damagedBoldFaceIsLeftAsItIs()
 }
 
 // Catches: bold text drawn with bold widths but thinner strokes at some scales (Wine's bold Tahoma emboldened by
-// Qt 6.4's FreeType engine, by the font's pixel size before the scale: thin at 1.25 to 1.75, right at 1 and 2).
+// Qt 6.4's FreeType engine, by the font's pixel size before the scale: thin at 1.25 to 1.75, right at 1 and 2),
+// or with regular strokes at every scale (Qt emboldens only below 64 pixels unless told otherwise).
 void TestFonts::boldStemsGrowWithTheScale_data()
 {
     QTest::addColumn<QString>("page");
@@ -237,11 +240,12 @@ void TestFonts::boldStemsGrowWithTheScale()
     QVERIFY(bold.bold());
     QFont regular = bold;
     regular.setBold(false);
-    // What bold adds to the regular stem grows with the scale from what it adds at scale 1.
+    // At scale 1 bold adds a fifth to the regular stem at least, and what it adds grows with the scale.
+    const double addedAtOne = stemWidth(bold, 1) - stemWidth(regular, 1);
+    QVERIFY2(addedAtOne >= stemWidth(regular, 1) / 5, qPrintable(u"bold adds %1 pixels to the stem"_s.arg(addedAtOne)));
     const double added = stemWidth(bold, scale) - stemWidth(regular, scale);
-    const double expected = scale * (stemWidth(bold, 1) - stemWidth(regular, 1));
-    QVERIFY2(expected > 0 && std::abs(added - expected) <= expected * 0.1,
-             qPrintable(u"bold adds %1 device pixels to the stem, not %2"_s.arg(added).arg(expected)));
+    QVERIFY2(std::abs(added - scale * addedAtOne) <= scale * addedAtOne / 10,
+             qPrintable(u"bold adds %1 device pixels to the stem, not %2"_s.arg(added).arg(scale * addedAtOne)));
 }
 
 // Catches: a label fixed at the height one font's lines need (the welcome text's second line was cut with
