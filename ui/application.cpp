@@ -108,13 +108,25 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
         createWindows();
         if (Form1)
             Form1->show();
-        return exec();
+        running_ = true;
+        const int exitCode = exec();
+        running_ = false;
+        return exitCode;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowException(QString());
     }
     return StartupFailureExitCode;
+}
+
+// Qt ends the program only when its last window closes: with a modal window still open the main window is not the
+// last, the modal window's own loop holds up the main loop, and once it was closed too the program was measured
+// running on with no window at all. QCoreApplication::exit ends every loop, the nested ones first.
+void VarnelApplication::MainWindowClosed()
+{
+    if (running_)
+        exit(0);
 }
 
 void VarnelApplication::CreateForms()
@@ -129,7 +141,10 @@ void VarnelApplication::CreateForms()
 bool VarnelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (receiver == Form1 && event->type() == QEvent::Close && event->isAccepted())
+            MainWindowClosed();
+        return handled;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
