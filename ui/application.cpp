@@ -120,9 +120,9 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
     return StartupFailureExitCode;
 }
 
-// Qt ends the program only when its last window closes: with a modal window still open the main window is not the
-// last, the modal window's own loop holds up the main loop, and once it was closed too the program was measured
-// running on with no window at all. QCoreApplication::exit ends every loop, the nested ones first.
+// Qt's quit first closes every window and gives up when one refuses: the exit question does (it ends only by Yes or
+// No), so with a question still open the program was measured running on, in the end with no window at all.
+// QCoreApplication::exit asks no window and ends every loop, the nested ones first.
 void VarnelApplication::MainWindowClosed()
 {
     if (running_)

@@ -275,15 +275,20 @@ void TestModality::nameFieldTakesTextOnlyWhileItTakesInput()
     QCOMPARE(entry->text(QAccessible::Value), written);
 }
 
-// Catches: the program going on with no window, or the About dialog's loop holding up the end, once the main
-// window closes while a modal window runs its own loop.
+// Catches: the program running on, in the end with no window, when the main window closes while the About dialog
+// and a question run their loops: Qt's quit closes every window first, and the question refuses to close.
 void TestModality::closingTheMainWindowEndsEveryLoop()
 {
-    bool aboutReturned = false;
+    SetMessageBoxHandler({});
+    int loopsEnded = 0;
     QTimer::singleShot(0, Form1, [&] {
-        QTimer::singleShot(0, Form1, [] { Form1->close(); });
+        QTimer::singleShot(0, Form1, [&] {
+            QTimer::singleShot(0, Form1, [] { Form1->close(); });
+            ShowMessageBox({u"Are you sure you want to exit?"_s, u"Quintavel"_s, BoxButtons::YesNo, BoxIcon::Question});
+            ++loopsEnded;
+        });
         Form2->exec();
-        aboutReturned = true;
+        ++loopsEnded;
     });
     // Without the rule the program would run on: this ends it with another code, so that the test fails.
     QTimer stuck;
@@ -292,7 +297,7 @@ void TestModality::closingTheMainWindowEndsEveryLoop()
     stuck.start(10000);
 
     QCOMPARE(Application->Start([] {}), 0);
-    QVERIFY(aboutReturned);
+    QCOMPARE(loopsEnded, 2);
 }
 
 VARNEL_TEST_MAIN(TestModality)
