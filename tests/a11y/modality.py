@@ -58,7 +58,7 @@ class Knocks:
     def state(self):
         game = self.game
         return {"page": game.shown_page(), "boxes": len(windows(game, pyatspi.ROLE_ALERT)),
-                "About": about_dialog(game) is not None}
+                "About": about_dialog(game) is not None, "menu": find(game.frame, pyatspi.ROLE_MENU) is not None}
 
     def knock(self, what, action):
         before = self.state()
@@ -78,13 +78,15 @@ def close_about(game, dialog):
 
 
 def behind_about_on_welcome(game):
-    """Help > About..., then Begin and File > Exit twice: the page stays and no question comes."""
+    """Help > About..., then Begin, File > Exit twice and the File menu: nothing moves, no question comes."""
     game.wait_for_page("Welcome")
     dialog = open_about(game)
     knocks = Knocks(game, "About")
     knocks.knock("Begin...", lambda: game.press("Begin..."))
     knocks.knock("File > Exit", lambda: game.menu_command("File", "Exit"))
     knocks.knock("File > Exit again", lambda: game.menu_command("File", "Exit"))
+    knocks.knock("opening the File menu",
+                 lambda: do_action(find(game.frame, pyatspi.ROLE_MENU_ITEM, "File"), "ShowMenu"))
     close_about(game, dialog)
 
 

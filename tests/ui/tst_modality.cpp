@@ -50,10 +50,22 @@ void pressAccessibly(QObject* control)
     pressAccessibly(QAccessible::queryAccessibleInterface(control));
 }
 
+QAccessibleInterface* menuTitle(const QString& menu)
+{
+    return findAccessible(QAccessible::queryAccessibleInterface(Form1->findChild<QMenuBar*>()), menu);
+}
+
 void chooseFromMenu(const QString& menu, const QString& item)
 {
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(Form1->findChild<QMenuBar*>());
-    pressAccessibly(findAccessible(findAccessible(bar, menu), item));
+    pressAccessibly(findAccessible(menuTitle(menu), item));
+}
+
+void openMenu(const QString& menu)
+{
+    QAccessibleInterface* title = menuTitle(menu);
+    QVERIFY(title);
+    title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTest::qWait(AnimatedClickMilliseconds);
 }
 
 // Records the web pages opened instead of opening them.
@@ -101,21 +113,29 @@ struct ProgramState
     QString lady;
     std::size_t pagesOpened = 0;
     bool mainWindowShown = true;
+    bool menuOpen = false;
 
     bool operator==(const ProgramState&) const = default;
 };
 
 ProgramState stateOf(const BoxRecorder& boxes, const AboutCloser& about, const PageRecorder& pages)
 {
-    return {shownPage(),         boxes.shown.size(), about.opened, field(1)->currentText(), field(2)->currentText(),
-            pages.opened.size(), Form1->isVisible()};
+    return {shownPage(),
+            boxes.shown.size(),
+            about.opened,
+            field(1)->currentText(),
+            field(2)->currentText(),
+            pages.opened.size(),
+            Form1->isVisible(),
+            QApplication::activePopupWidget() != nullptr};
 }
 
 QString describe(const ProgramState& state)
 {
-    return u"page %1, %2 boxes, About opened %3, names '%4' '%5', %6 web pages, main window shown %7"_s.arg(
-        state.page, QString::number(state.boxes), QVariant(state.aboutOpened).toString(), state.guy, state.lady,
-        QString::number(state.pagesOpened), QVariant(state.mainWindowShown).toString());
+    return u"page %1, %2 boxes, About opened %3, names '%4' '%5', %6 web pages, main window shown %7, menu open %8"_s
+        .arg(state.page, QString::number(state.boxes), QVariant(state.aboutOpened).toString(), state.guy, state.lady,
+             QString::number(state.pagesOpened), QVariant(state.mainWindowShown).toString(),
+             QVariant(state.menuOpen).toString());
 }
 
 using Door = std::function<void()>;
@@ -132,6 +152,7 @@ const std::map<QString, Door>& doors()
         {u"File > Exit"_s, [] { chooseFromMenu(u"File"_s, u"Exit"_s); }},
         {u"Help > Contents..."_s, [] { chooseFromMenu(u"Help"_s, u"Contents..."_s); }},
         {u"Help > About..."_s, [] { chooseFromMenu(u"Help"_s, u"About..."_s); }},
+        {u"opening the File menu"_s, [] { openMenu(u"File"_s); }},
     };
     return all;
 }
@@ -153,8 +174,8 @@ private slots:
     void closingTheMainWindowEndsEveryLoop();
 };
 
-// Catches: a button, menu command or link of the main window acting behind the About dialog or a message box
-// when pressed through the accessibility bus (a page changing, a second box stacked, About opened over a box).
+// Catches: a button, menu command, menu or link of the main window acting behind the About dialog or a message
+// box when pressed through the accessibility bus (a page changing, a second box stacked, About opened over a box).
 void TestModality::mainWindowDoesNothingBehindAModalWindow_data()
 {
     QTest::addColumn<QString>("page");
@@ -178,6 +199,7 @@ void TestModality::mainWindowDoesNothingBehindAModalWindow_data()
         {"Step 1", "", "File > Exit"},
         {"Result", "", "Help > Contents..."},
         {"Step 2", "", "Help > About..."},
+        {"Welcome", "", "opening the File menu"},
     };
     for (const auto& row : cases) {
         for (const char* modal : {"About", "a message box"}) {

@@ -94,6 +94,7 @@ void TForm1::connectHandlers()
     connectMenuCommand(ui->Contents1, this, [this] { Contents1Click(ui->Contents1); });
     connectMenuCommand(ui->About1, this, [this] { About1Click(ui->About1); });
     ConnectHandler(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
+    KeepMenusShutBehindModalWindows(*this);
 }
 
 void TForm1::loadPictures()

@@ -1,6 +1,7 @@
 #include "ui/formsupport/modality.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QWidget>
 
 namespace varnel {
@@ -16,6 +17,17 @@ bool BlockedByModalWindow(const QWidget& widget)
 bool TakesInput(const QWidget& control)
 {
     return control.isVisible() && control.isEnabled() && !BlockedByModalWindow(control);
+}
+
+// QMenu cannot refuse to open; it is closed as soon as it has.
+void KeepMenusShutBehindModalWindows(QWidget& form)
+{
+    for (QMenu* menu : form.findChildren<QMenu*>()) {
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [&form, menu] {
+            if (BlockedByModalWindow(form))
+                QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        });
+    }
 }
 
 } // namespace varnel

@@ -19,6 +19,10 @@ bool BlockedByModalWindow(const QWidget& widget);
 /// Whether a control takes input now: it is shown, enabled and not blocked by a modal window.
 bool TakesInput(const QWidget& control);
 
+/// Closes any menu of the form that opens while the form is blocked by a modal window: through the accessibility
+/// bus the menu bar still opens its menus, and an open menu takes the keyboard and the mouse.
+void KeepMenusShutBehindModalWindows(QWidget& form);
+
 /// Connects a control's signal to a handler of its form that runs only while the form is not blocked by a
 /// modal window. A queued handler is checked as it runs, when a modal window may have opened in between.
 template <typename Sender, typename Signal, typename Handler>
