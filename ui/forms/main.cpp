@@ -135,9 +135,13 @@ void TForm1::centreFrameOnScreen()
     if (!screen)
         return;
     const QMargins frame = platform::ExpectedFrameMargins(*this).value_or(QMargins());
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    setGeometry(outer.marginsRemoved(frame));
+    const QSize outer = size().grownBy(frame);
+    setGeometry(QRect(CentredOnScreen(outer, screen->availableGeometry()), outer).marginsRemoved(frame));
+}
+
+QPoint CentredOnScreen(const QSize& frameSize, const QRect& available)
+{
+    return CentredOver(available, frameSize, available);
 }
 
 void TForm1::FormShow(QObject*)
@@ -242,7 +246,7 @@ bool TForm1::continueWithName(NameField& field, std::u32string& storedName)
         return false;
     }
     if (field.findSameName(storedName) < 0)
-        field.addSorted(field.currentText());
+        field.addName(prepared.trimmed);
     return true;
 }
 
