@@ -1,3 +1,4 @@
+#include "textfit.h"
 #include "varneltest.h"
 
 #include <QFontInfo>
@@ -7,59 +8,10 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStandardPaths>
-#include <QStyleOptionButton>
 
 using namespace varnel;
 using namespace varnel::testing;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Pixels that differ from the background, in a picture of text.
-int inkOf(const QImage& image, QColor background)
-{
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != background;
-    }
-    return ink;
-}
-
-// The label's text drawn at the size given, by a label like it.
-int labelInkAt(const QLabel& label, QSize size)
-{
-    QLabel copy;
-    copy.setFont(label.font());
-    copy.setPalette(label.palette());
-    copy.setAlignment(label.alignment());
-    copy.setWordWrap(label.wordWrap());
-    copy.setMargin(label.margin());
-    copy.setIndent(label.indent());
-    copy.setText(label.text());
-    copy.resize(size);
-    return inkOf(copy.grab().toImage(), copy.palette().color(QPalette::Window));
-}
-
-// A label cuts its text when a larger label like it shows more of the text. Wrapped text only grows
-// downwards; widening it would wrap it differently.
-bool labelShowsAllItsText(const QLabel& label)
-{
-    const QSize larger = label.size() + QSize(label.wordWrap() ? 0 : 400, 400);
-    return labelInkAt(label, label.size()) >= labelInkAt(label, larger);
-}
-
-bool buttonShowsAllItsText(const QPushButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QString text = QString(button.text()).remove(u'&');
-    return button.fontMetrics().horizontalAdvance(text) <= contents.width() &&
-           button.fontMetrics().height() <= contents.height();
-}
-
-} // namespace
 
 /// Text in whatever font the system has: Tahoma's own bold face, and no text cut off without Tahoma.
 class TestFonts : public QObject
