@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Enter the guy&apos;s name!</source>
-        <translation>Введите имя парня!</translation>
+        <translation>Как зовут парня?</translation>
     </message>
     <message>
         <source>Man</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>Введите имя девушки!</translation>
+        <translation>Как зовут девушку?</translation>
     </message>
     <message>
         <source>Woman</source>
