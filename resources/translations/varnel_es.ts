@@ -211,7 +211,7 @@
     <message>
         <source>Suitable Marriage Partners</source>
         <comment>picture</comment>
-        <translation>Pareja para casarse</translation>
+        <translation>Pareja ideal para casarse</translation>
     </message>
     <message>
         <source>Admirers</source>

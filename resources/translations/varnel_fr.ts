@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>Bienvenue ! Cliquez sur Démarrer pour lancer votre enquête cybernétique. Munissez-vous du nom du garçon et aussi de celui de la fille !</translation>
+        <translation>Bienvenue&#xa0;! Cliquez sur Démarrer pour lancer votre enquête cybernétique. Munissez-vous du nom du garçon et aussi de celui de la fille&#xa0;!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Enter the guy&apos;s name!</source>
-        <translation>Le nom du garçon !</translation>
+        <translation>Le nom du garçon&#xa0;!</translation>
     </message>
     <message>
         <source>Man</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>Le nom de la fille !</translation>
+        <translation>Le nom de la fille&#xa0;!</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>A badge with a snarling goblin and the word enemies</source>
-        <translation>Un badge avec un gobelin grondant et le mot « enemies »</translation>
+        <translation>Un badge avec un gobelin grondant et le mot «&#xa0;enemies&#xa0;»</translation>
     </message>
     <message>
         <source>Suitable Marriage Partners</source>
@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Wooden blocks spelling the word fans</source>
-        <translation>Des cubes en bois qui forment le mot « fans »</translation>
+        <translation>Des cubes en bois qui forment le mot «&#xa0;fans&#xa0;»</translation>
     </message>
     <message>
         <source>Lovers</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Merci !</translation>
+        <translation>Merci&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Voulez-vous vraiment quitter ?</translation>
+        <translation>Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Sweethearts</source>
@@ -295,7 +295,7 @@
     <name>varnel::PictureBox</name>
     <message>
         <source>Error reading %1.Picture.Data: %2</source>
-        <translation>Erreur de lecture de %1.Picture.Data : %2</translation>
+        <translation>Erreur de lecture de %1.Picture.Data&#xa0;: %2</translation>
     </message>
 </context>
 </TS>
