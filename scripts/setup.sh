@@ -7,6 +7,8 @@ packages=(
     # build
     g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    # the translations: lupdate and lrelease, and Qt's own translations of the texts Qt draws (embedded)
+    qt6-l10n-tools qt6-translations-l10n
     libjpeg62-turbo-dev
     # the About dialog asks an X11 window manager for its frame before it is shown
     libxcb1-dev

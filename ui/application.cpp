@@ -4,6 +4,7 @@
 #include "ui/forms/main.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
+#include "ui/shell/translations.h"
 #include "varnel/product.h"
 
 #include <QIcon>
@@ -66,6 +67,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
+    InstallTranslations();
 }
 
 VarnelApplication::~VarnelApplication()

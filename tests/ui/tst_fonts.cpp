@@ -1,3 +1,4 @@
+#include "textfit.h"
 #include "varneltest.h"
 
 #include "ui/platform/fonts/boldstrokes.h"
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStandardPaths>
-#include <QStyleOptionButton>
 #include <QtEndian>
 
 using namespace varnel;
@@ -18,40 +18,6 @@ using namespace varnel::testing;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Pixels that differ from the background, in a picture of text.
-int inkOf(const QImage& image, QColor background)
-{
-    int ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != background;
-    }
-    return ink;
-}
-
-// The label's text drawn at the size given, by a label like it.
-int labelInkAt(const QLabel& label, QSize size)
-{
-    QLabel copy;
-    copy.setFont(label.font());
-    copy.setPalette(label.palette());
-    copy.setAlignment(label.alignment());
-    copy.setWordWrap(label.wordWrap());
-    copy.setMargin(label.margin());
-    copy.setIndent(label.indent());
-    copy.setText(label.text());
-    copy.resize(size);
-    return inkOf(copy.grab().toImage(), copy.palette().color(QPalette::Window));
-}
-
-// A label cuts its text when a larger label like it shows more of the text. Wrapped text only grows
-// downwards; widening it would wrap it differently.
-bool labelShowsAllItsText(const QLabel& label)
-{
-    const QSize larger = label.size() + QSize(label.wordWrap() ? 0 : 400, 400);
-    return labelInkAt(label, label.size()) >= labelInkAt(label, larger);
-}
 
 // Width in device pixels of the stem of an "l" drawn in the font given at the scale given: the ink of each row
 // through the middle third of the letter, averaged.
@@ -85,16 +51,6 @@ double stemWidth(const QFont& font, qreal scale)
             ink += (255 - qGray(image.pixel(x, y))) / 255.0;
     }
     return ink / (bottom - top - 2 * third + 1);
-}
-
-bool buttonShowsAllItsText(const QPushButton& button)
-{
-    QStyleOptionButton option;
-    option.initFrom(&button);
-    const QRect contents = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
-    const QString text = QString(button.text()).remove(u'&');
-    return button.fontMetrics().horizontalAdvance(text) <= contents.width() &&
-           button.fontMetrics().height() <= contents.height();
 }
 
 } // namespace

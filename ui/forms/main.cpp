@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -41,6 +42,18 @@ QString textOf(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// The engine's texts, which varnel-match prints in English, marked here for the window's translations.
+constexpr std::array<const char*, 6> VerdictCaptions = {
+    QT_TRANSLATE_NOOP("TForm1", "Friends"),  QT_TRANSLATE_NOOP("TForm1", "Lovers"),
+    QT_TRANSLATE_NOOP("TForm1", "Admirers"), QT_TRANSLATE_NOOP("TForm1", "Suitable Marriage Partners"),
+    QT_TRANSLATE_NOOP("TForm1", "Enemies"),  QT_TRANSLATE_NOOP("TForm1", "Sweethearts"),
+};
+static_assert(std::equal(VerdictCaptions.begin(), VerdictCaptions.end(), VerdictTexts.begin(), VerdictTexts.end(),
+                         [](std::string_view caption, std::string_view text) { return caption == text; }));
+constexpr const char* InvalidNameCaption =
+    QT_TRANSLATE_NOOP("TForm1", "Enter a valid name? The name may contain invalid characters.");
+static_assert(InvalidNameCaption == InvalidNameMessage);
 
 // QTimer::setInterval restarts the countdown even for the interval it already has.
 void setTimerInterval(QTimer& timer, int milliseconds)
@@ -242,7 +255,7 @@ bool TForm1::continueWithName(NameField& field, std::u32string& storedName)
     if (prepared.name)
         storedName = *prepared.name;
     if (!prepared.accepted) {
-        ShowMessageBox({textOf(InvalidNameMessage), boxHeading(), BoxButtons::Ok, BoxIcon::Warning});
+        ShowMessageBox({tr(InvalidNameCaption), boxHeading(), BoxButtons::Ok, BoxIcon::Warning});
         return false;
     }
     if (field.findSameName(storedName) < 0)
@@ -260,7 +273,7 @@ void TForm1::fillVerdict()
 
 QString TForm1::verdictText() const
 {
-    return textOf(VerdictTexts[ComputeVerdict(GuyName, LadyName) - 1]);
+    return tr(VerdictCaptions[ComputeVerdict(GuyName, LadyName) - 1]);
 }
 
 QWidget* TForm1::shownSheet() const
