@@ -21,9 +21,12 @@ std::u32string nameTextOf(const QString& fieldText)
     return NormalizedNameText(fieldText.toStdU32String());
 }
 
+// Built from UTF-16 units: Qt 6.4's conversions from UTF-32 drop a leading U+FEFF, which is a character of the
+// name like any other.
 QString fieldTextOf(std::u32string_view text)
 {
-    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    const std::u16string units = Utf16FromNameText(text);
+    return QString(reinterpret_cast<const QChar*>(units.data()), static_cast<qsizetype>(units.size()));
 }
 
 // Each list entry keeps its name as the engine compares it, so that looking a name up converts nothing.
