@@ -8,9 +8,11 @@
 #include "ui/main.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -40,6 +42,23 @@ public:
     std::vector<MessageBoxRequest> shown;
     std::deque<BoxAnswer> answers;
 };
+
+/// Runs `check` on the message box that the caller opens next, once its exec() has started, and closes the box
+/// if the check left it open: a failed QVERIFY returns from the check alone, and a box left open would hold
+/// the test in exec() until CTest's time-out.
+template <typename Check> void checkNextMessageBox(QObject* context, Check check)
+{
+    QTimer::singleShot(0, context, [check] {
+        [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY2(box, "no message box open");
+            check(*box);
+        }();
+        // Hiding, unlike close(), ends exec() even for a box that ignores its close event.
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+}
 
 /// Both windows, created in the order start-up creates them and known as Form1 and Form2 while they live.
 class ProgramWindows
