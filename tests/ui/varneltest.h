@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -49,14 +50,14 @@ public:
 template <typename Check> void checkNextMessageBox(QObject* context, Check check)
 {
     QTimer::singleShot(0, context, [check] {
-        [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY2(box, "no message box open");
-            check(*box);
-        }();
         // Hiding, unlike close(), ends exec() even for a box that ignores its close event.
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->hide();
+        const auto closeAnyway = qScopeGuard([] {
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no message box open");
+        check(*box);
     });
 }
 
