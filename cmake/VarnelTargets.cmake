@@ -26,15 +26,24 @@ add_library(varnel_product INTERFACE)
 add_library(Varnel::product ALIAS varnel_product)
 target_include_directories(varnel_product INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
-# varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...])
-# A Qt Test executable run headless by CTest.
+# varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...] [LABELS labels...])
+# A Qt Test executable run headless by CTest, labelled LABELS or else VARNEL_TEST_LABELS (tests/CMakeLists.txt
+# sets it for each folder and lists the labels).
 function(varnel_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
+    if(NOT ARG_LABELS)
+        set(ARG_LABELS ${VARNEL_TEST_LABELS})
+    endif()
+    if(NOT ARG_LABELS)
+        message(FATAL_ERROR "varnel_add_test(${name}): no LABELS given and VARNEL_TEST_LABELS is not set")
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     varnel_warnings(${name})
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
