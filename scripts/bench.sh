@@ -2,7 +2,7 @@
 # Builds the release preset and runs every benchmark.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release
 build/release/bench/picture/bench_picture

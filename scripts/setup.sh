@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
-# Installs what a Debian 12 machine needs to build, run and test Varnel.
-# Idempotent and quiet: prints nothing when every package is present.
+# Installs what a Debian 12 machine needs for Varnel, by profile, each holding the one before:
+#   scripts/setup.sh play   building and playing the game (scripts/play.sh)
+#   scripts/setup.sh test   and what every test needs but the Windows build's (scripts/test.sh --no-windows)
+#   scripts/setup.sh [all]  and the Windows build with its tests under Wine (scripts/test.sh)
+# Idempotent and quiet: prints nothing when every package of the profile is present.
 set -euo pipefail
 
-packages=(
+play_packages=(
     # build
-    g++ clang libclang-rt-14-dev cmake ninja-build pkg-config
+    g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    # the translations: lupdate and lrelease, and Qt's own translations of the texts Qt draws (embedded)
+    qt6-l10n-tools qt6-translations-l10n
     libjpeg62-turbo-dev
     # the About dialog asks an X11 window manager for its frame before it is shown
     libxcb1-dev
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
+    # the game on a Wayland desktop
+    qt6-wayland
+)
+test_packages=(
+    # the sanitizer build and the fuzzers
+    clang libclang-rt-14-dev
     # desktops without Tahoma, for the tests: other sans-serif families
     fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
-    # the game on a Wayland desktop
-    weston qt6-wayland
+    # a Wayland desktop for the end-to-end game
+    weston
     # start-up benchmark: window events and pixels read from Python
     python3-xlib
     # the game played through the accessibility bus, as a screen reader plays it: a private D-Bus session
@@ -27,17 +38,30 @@ packages=(
     librsvg2-bin libjpeg-turbo-progs python3
     # screenshots on a dark desktop
     qt6ct
-    # Windows resources, desktop metadata and packaging checks
-    binutils-mingw-w64-x86-64 appstream desktop-file-utils dpkg-dev file lintian
+    # desktop metadata and packaging checks
+    appstream desktop-file-utils dpkg-dev file lintian
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
     man-db bash-completion
-    # the Windows build: cross-compilers, nasm for libjpeg-turbo's SIMD, the installer, and Wine with
+)
+windows_packages=(
+    # the Windows resources, the cross-compilers, nasm for libjpeg-turbo's SIMD, the installer, and Wine with
     # pefile to run and read what it makes
-    g++-mingw-w64-x86-64-posix nasm nsis wine64 python3-pefile
+    binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix nasm nsis wine64 python3-pefile
 )
 
+profile=${1:-all}
+case "$profile" in
+play) packages=("${play_packages[@]}") ;;
+test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+all) packages=("${play_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
+*)
+    echo "usage: scripts/setup.sh [play|test|all]" >&2
+    exit 2
+    ;;
+esac
+
 # The Windows build fetches Debian's source packages of Qt and libjpeg-turbo with apt-get source, which
-# needs a deb-src entry for every deb entry: written beside the system's own list, once.
+# needs a deb-src entry for every deb entry: written beside the system's own list, once, for that profile only.
 source_list=/etc/apt/sources.list.d/varnel-deb-src.sources
 source_entries() {
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
@@ -46,8 +70,8 @@ source_entries() {
         sed -n 's/^deb /deb-src /p' /etc/apt/sources.list
     fi
 }
-has_source_entries() {
-    grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
+needs_source_entries() {
+    [ "$profile" = all ] && ! grep -rqsE '^(Types:.*deb-src|deb-src )' /etc/apt/sources.list /etc/apt/sources.list.d/
 }
 
 missing=()
@@ -56,7 +80,7 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && has_source_entries && exit 0
+[ ${#missing[@]} -eq 0 ] && ! needs_source_entries && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     as_root=()
@@ -67,7 +91,7 @@ else
     exit 1
 fi
 
-if ! has_source_entries; then
+if needs_source_entries; then
     echo "setup: adding source package entries in $source_list"
     source_entries | "${as_root[@]}" tee "$source_list" >/dev/null
 fi

@@ -5,6 +5,7 @@
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/showstate.h"
+#include "ui/shell/translations.h"
 #include "varnel/product.h"
 
 #include <QIcon>
@@ -67,6 +68,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
+    InstallTranslations();
 }
 
 VarnelApplication::~VarnelApplication()
@@ -109,13 +111,25 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
         createWindows();
         if (Form1)
             platform::ShowAsLaunched(*Form1);
-        return exec();
+        running_ = true;
+        const int exitCode = exec();
+        running_ = false;
+        return exitCode;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowException(QString());
     }
     return StartupFailureExitCode;
+}
+
+// Qt's quit first closes every window and gives up when one refuses: the exit question does (it ends only by Yes or
+// No), so with a question still open the program was measured running on, in the end with no window at all.
+// QCoreApplication::exit asks no window and ends every loop, the nested ones first.
+void VarnelApplication::MainWindowClosed()
+{
+    if (running_)
+        exit(0);
 }
 
 void VarnelApplication::CreateForms()
@@ -130,7 +144,10 @@ void VarnelApplication::CreateForms()
 bool VarnelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (receiver == Form1 && event->type() == QEvent::Close && event->isAccepted())
+            MainWindowClosed();
+        return handled;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -8,6 +8,7 @@
 
 using namespace varnel;
 using varnel::testing::BoxRecorder;
+using varnel::testing::checkNextMessageBox;
 using namespace Qt::StringLiterals;
 
 /// The application object: the exception box and the start-up's failure path.
@@ -127,17 +128,15 @@ void TestApplication::questionEndsOnlyByYesOrNo()
 
     bool stayedOpen = false;
     bool hasCloseBox = true;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        hasCloseBox = box->windowFlags().testFlag(Qt::WindowCloseButtonHint);
+    checkNextMessageBox(this, [&](QMessageBox& box) {
+        hasCloseBox = box.windowFlags().testFlag(Qt::WindowCloseButtonHint);
         if (dismissal == u"escape"_s)
-            QTest::keyClick(box, Qt::Key_Escape);
+            QTest::keyClick(&box, Qt::Key_Escape);
         else
-            box->close();
+            box.close();
         QCoreApplication::processEvents();
-        stayedOpen = box->isVisible();
-        box->button(QMessageBox::StandardButton(button))->click();
+        stayedOpen = box.isVisible();
+        box.button(QMessageBox::StandardButton(button))->click();
     });
     const BoxAnswer given = Application->MessageBox(u"Are you sure you want to exit?"_s, u"Quintavel"_s,
                                                     BoxButtons::YesNo, BoxIcon::Question);

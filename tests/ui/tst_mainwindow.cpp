@@ -6,6 +6,7 @@
 #include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 using namespace varnel;
@@ -28,8 +30,13 @@ namespace {
 
 const QString InvalidName = u"Enter a valid name? The name may contain invalid characters."_s;
 
-// A button's access letter presses it through QAbstractButton::animateClick, which releases it 100 ms later.
-constexpr int AnimatedClickMilliseconds = 150;
+// A button's access letter presses it through QAbstractButton::animateClick, which holds it down and clicks it
+// 100 ms later: once no button is down, every press has had its effect.
+bool noButtonDown()
+{
+    const QList<QAbstractButton*> buttons = Form1->findChildren<QAbstractButton*>();
+    return std::ranges::none_of(buttons, &QAbstractButton::isDown);
+}
 
 QList<PictureBox*> visibleVerdictPictures()
 {
@@ -260,7 +267,7 @@ void TestMainWindow::keyboardPressesTheShownPagesButtons()
     target->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTest::qWait(AnimatedClickMilliseconds);
+    QTRY_VERIFY(noButtonDown());
     QCOMPARE(shownPage(), to);
     QVERIFY(boxes_->shown.empty());
 }
@@ -620,7 +627,7 @@ void TestMainWindow::acceptedContinueLengthensAHiddenPhase()
 
     // In the shown phase the interval is already 2000: the countdown must go on undisturbed.
     const int remaining = Form1->Timer1.remainingTime();
-    QTest::qWait(20);
+    QTRY_VERIFY(Form1->Timer1.remainingTime() < remaining); // a restart would now show as a longer countdown
     enterName(1, u"Bob"_s);
     QVERIFY(Form1->Timer1.remainingTime() < remaining);
 }
@@ -678,23 +685,18 @@ void TestMainWindow::blinkRepaintsTheWholeTitleOnScreen()
     const QRect area(title->mapTo(Form1, QPoint()), title->size());
     const QImage whole = title->grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto onScreen = [&] {
-        QTest::qWait(50); // the repaint is posted
         return Form1->screen()
             ->grabWindow(Form1->winId(), area.x(), area.y(), area.width(), area.height())
             .toImage()
             .convertToFormat(QImage::Format_RGB32);
     };
-    for (int tick = 1; tick <= 2; ++tick) {
-        Form1->Timer1Timer(&Form1->Timer1);
-        const QImage shown = onScreen();
-        if (tick == 1) {
-            QImage blank(shown.size(), QImage::Format_RGB32);
-            blank.fill(Qt::white);
-            QCOMPARE(shown, blank);
-        } else {
-            QCOMPARE(shown, whole);
-        }
-    }
+    QImage blank(area.size(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    // The repaints are posted: each tick's picture reaches the screen a little later.
+    Form1->Timer1Timer(&Form1->Timer1);
+    QTRY_COMPARE(onScreen(), blank);
+    Form1->Timer1Timer(&Form1->Timer1);
+    QTRY_COMPARE(onScreen(), whole);
 }
 
 // Catches: controls that stay put when they should follow an edge or widen, and the reverse.

@@ -19,6 +19,8 @@ private slots:
     void arrowsStepFromTheTypedTextsPlace_data();
     void arrowsStepFromTheTypedTextsPlace();
     void enterInTheOpenListWithNothingHighlightedContinues();
+    void aLeadingZeroWidthNoBreakSpaceStaysInTheName_data();
+    void aLeadingZeroWidthNoBreakSpaceStaysInTheName();
 };
 
 // Catches: the arrows stepping from the entry the combo box last remembered instead of from what is typed.
@@ -80,6 +82,32 @@ void TestNameField::enterInTheOpenListWithNothingHighlightedContinues()
     QCOMPARE(shownPage(), u"Step 2"_s);
     QCOMPARE(control<QLabel>("Label5")->text(), u"Zed"_s);
     QCOMPARE(entries(box), (QStringList{"john", "Zed"}));
+}
+
+// Catches: a leading U+FEFF taken for a byte-order mark and dropped as the trimmed text is written back, so
+// that the field, the list and the Result page show another name than the one counted.
+void TestNameField::aLeadingZeroWidthNoBreakSpaceStaysInTheName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("at the very start") << u"\uFEFFJohn"_s << u"\uFEFFJohn"_s;
+    QTest::newRow("after a trimmed space") << u" \uFEFFJohn"_s << u"\uFEFFJohn"_s;
+}
+
+void TestNameField::aLeadingZeroWidthNoBreakSpaceStaysInTheName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    playTo(u"Step 1"_s);
+    enterName(1, typed);
+    enterName(2, u"Mary"_s);
+    QCOMPARE(shownPage(), u"Result"_s);
+    QCOMPARE(field(1)->currentText(), shown);
+    QCOMPARE(entries(field(1)), QStringList{shown});
+    QCOMPARE(control<QLabel>("Label5")->text(), shown);
+    QCOMPARE(control<QLabel>("Label9")->text(), u"Suitable Marriage Partners"_s);
 }
 
 VARNEL_TEST_MAIN(TestNameField)

@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTabBar>
-#include <QTimer>
 
 #include <cmath>
 #include <map>
@@ -217,14 +216,11 @@ void TestPalette::checkAboutDialog()
 void TestPalette::checkMessageBoxes()
 {
     for (BoxButtons buttons : {BoxButtons::Ok, BoxButtons::YesNo}) {
-        QTimer::singleShot(0, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
-            checkText(u"message box text"_s, shotOf(box->findChild<QLabel*>(u"qt_msgbox_label"_s)));
-            for (QAbstractButton* button : box->buttons())
+        checkNextMessageBox(this, [this](QMessageBox& box) {
+            checkText(u"message box text"_s, shotOf(box.findChild<QLabel*>(u"qt_msgbox_label"_s)));
+            for (QAbstractButton* button : box.buttons())
                 checkText(u"message box button "_s + button->text(),
                           shotOf(button, button->rect().adjusted(3, 3, -3, -3)));
-            box->buttons().front()->click();
         });
         Application->MessageBox(u"Are you sure you want to exit?"_s, u"Quintavel"_s, buttons, BoxIcon::Question);
     }

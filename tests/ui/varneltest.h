@@ -8,9 +8,12 @@
 #include "ui/forms/main.h"
 
 #include <QComboBox>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
 #include <memory>
@@ -46,6 +49,23 @@ public:
     std::vector<MessageBoxRequest> shown;
     std::deque<BoxAnswer> answers;
 };
+
+/// Runs `check` on the message box that the caller opens next, once its exec() has started, and closes the box
+/// if the check left it open: a failed QVERIFY returns from the check alone, and a box left open would hold
+/// the test in exec() until CTest's time-out.
+template <typename Check> void checkNextMessageBox(QObject* context, Check check)
+{
+    QTimer::singleShot(0, context, [check] {
+        // Hiding, unlike close(), ends exec() even for a box that ignores its close event.
+        const auto closeAnyway = qScopeGuard([] {
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY2(box, "no message box open");
+        check(*box);
+    });
+}
 
 /// Both windows, created in the order start-up creates them and known as Form1 and Form2 while they live.
 class ProgramWindows

@@ -57,6 +57,16 @@ QSize lineExtent(const QLabel& label)
     return label.sizeHint().expandedTo(QSize(ink.right() + 1, metrics.ascent() + ink.bottom() + 1));
 }
 
+// A line of fixed size at the top of its label keeps its size unless the ink of its text reaches below it: a
+// descender in a font whose lines sit lower than Tahoma's ("y" and "ą" in Noto Sans).
+void growDownToInk(QLabel& label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    const int inkBottom = metrics.ascent() + metrics.boundingRect(label.text()).bottom() + 1;
+    if (inkBottom > label.height())
+        label.resize(label.width(), inkBottom);
+}
+
 // One line takes the size it needs; wrapped lines keep the width and take the height they need.
 void sizeToText(QWidget* widget)
 {
@@ -68,27 +78,26 @@ void sizeToText(QWidget* widget)
         widget->adjustSize();
 }
 
-/// Keeps the anchored and aligned children of one container in place as it is resized.
+/// Keeps the children of one container in place as it is resized, by their anchors and alignment, and
+/// mirrored about the container's vertical centre line when it lays out right to left.
 class AnchorKeeper : public QObject
 {
 public:
-    AnchorKeeper(QWidget* container, QSize designSize) : QObject(container), designSize_(designSize)
+    AnchorKeeper(QWidget* container, QSize designSize)
+        : QObject(container), container_(container), designSize_(designSize)
     {
         for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            const QString anchors = child->property("anchors").toString();
-            const QString align = child->property("align").toString();
-            if (!anchors.isEmpty() || !align.isEmpty())
-                controls_.push_back(
-                    {child, child->geometry(), parseAnchors(anchors), align, wrappedLabelSizedToText(child)});
+            controls_.push_back({child, child->geometry(), parseAnchors(child->property("anchors").toString()),
+                                 child->property("align").toString(), wrappedLabelSizedToText(child)});
         }
         container->installEventFilter(this);
         place(container->size());
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
-            place(static_cast<QWidget*>(watched)->size());
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange)
+            place(container_->size());
         return false;
     }
 
@@ -110,6 +119,9 @@ private:
             QRect geometry = geometryIn(control, size);
             if (control.wrappedLabelSizedToText)
                 geometry.setHeight(control.wrappedLabelSizedToText->heightForWidth(geometry.width()));
+            // Qt mirrors what layouts place, but not a child's own geometry.
+            if (container_->layoutDirection() == Qt::RightToLeft)
+                geometry.moveLeft(size.width() - geometry.x() - geometry.width());
             control.widget->setGeometry(geometry);
         }
     }
@@ -130,6 +142,7 @@ private:
         return {x, y, width, height};
     }
 
+    QWidget* container_;
     QSize designSize_;
     std::vector<Control> controls_;
 };
@@ -188,6 +201,9 @@ void applyProperties(QWidget* container)
         ApplyColourProperties(*widget);
         if (widget->property("autoSize").toBool())
             sizeToText(widget);
+        else if (auto* line = qobject_cast<QLabel*>(widget);
+                 line && !line->wordWrap() && (line->alignment() & Qt::AlignTop))
+            growDownToInk(*line);
     }
     const QVariant designSize = container->property("designSize");
     if (designSize.isValid())

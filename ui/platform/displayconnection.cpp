@@ -3,6 +3,7 @@
 #include "ui/platform/startup/heldmessages.h"
 #include "ui/platform/windows/platformplugin.h"
 #include "ui/platform/x11/pixelsthroughconnection.h"
+#include "ui/platform/x11/widesendbuffer.h"
 
 namespace varnel::platform {
 
@@ -16,6 +17,7 @@ void PrepareDisplayConnection(const char* programName, int failureExitCode)
 void DisplayConnectionOpened()
 {
     x11::ConnectedToDisplay();
+    x11::WidenSendBuffer();
     ReleaseHeldMessages();
 }
 

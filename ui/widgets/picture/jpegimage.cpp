@@ -12,7 +12,7 @@
 namespace varnel {
 namespace {
 
-QString tr(const char* text)
+QString translated(const char* text)
 {
     return QCoreApplication::translate("varnel::JpegImage", text);
 }
@@ -64,7 +64,9 @@ public:
     void run(Step step, void* context)
     {
         if (!runGuarded(step, context))
-            throw JpegError(tr("JPEG error #%1").arg(errors_.base.msg_code).toStdString());
+            throw JpegError(translated(QT_TRANSLATE_NOOP("varnel::JpegImage", "JPEG error #%1"))
+                                .arg(errors_.base.msg_code)
+                                .toStdString());
     }
 
     /// Points the decoder at the stream and reads up to the first scan, refusing frames too large to decode.
@@ -86,8 +88,10 @@ public:
             &request);
         const QSize size(static_cast<int>(info_.image_width), static_cast<int>(info_.image_height));
         if (info_.image_width > JpegImage::maxSide || info_.image_height > JpegImage::maxSide)
-            throw JpegError(
-                tr("The picture is too large (%1 x %2)").arg(size.width()).arg(size.height()).toStdString());
+            throw JpegError(translated(QT_TRANSLATE_NOOP("varnel::JpegImage", "The picture is too large (%1 x %2)"))
+                                .arg(size.width())
+                                .arg(size.height())
+                                .toStdString());
         return {size, info_.jpeg_color_space == JCS_GRAYSCALE, request.multipleScans};
     }
 
@@ -136,7 +140,10 @@ QImage decode(const QByteArray& stream)
     QImage image(size, QImage::Format_RGB32);
     if (image.isNull())
         throw JpegError(
-            tr("Not enough memory for the picture (%1 x %2)").arg(size.width()).arg(size.height()).toStdString());
+            translated(QT_TRANSLATE_NOOP("varnel::JpegImage", "Not enough memory for the picture (%1 x %2)"))
+                .arg(size.width())
+                .arg(size.height())
+                .toStdString());
     std::vector<JSAMPROW> rows(static_cast<size_t>(size.height()));
     for (int y = 0; y < size.height(); ++y)
         rows[static_cast<size_t>(y)] = image.scanLine(y);

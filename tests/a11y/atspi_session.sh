@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Runs play_games.py in a private D-Bus session, with its own accessibility bus, on a virtual X display with a
-# window manager. Nothing is shared with the desktop or with another run: the accessibility bus puts its socket
-# under XDG_RUNTIME_DIR, which is a fresh directory here.
+# Runs one of the Python scripts here in a private D-Bus session, with its own accessibility bus, on a virtual X
+# display with a window manager. Nothing is shared with the desktop or with another run: the accessibility bus
+# puts its socket under XDG_RUNTIME_DIR, which is a fresh directory here.
 #
-#     play_games.sh VARNEL
+#     atspi_session.sh SCRIPT VARNEL
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -20,4 +20,4 @@ fi
 source "$here/../e2e/xsession.sh"
 trap stop_display EXIT
 start_display
-/usr/bin/python3 "$here/play_games.py" "$1"
+/usr/bin/python3 "$here/$1" "$2"

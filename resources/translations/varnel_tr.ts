@@ -1,0 +1,301 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr" sourcelanguage="en">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Hoş geldiniz</translation>
+    </message>
+    <message>
+        <source>Fire</source>
+        <translation>Ateş</translation>
+    </message>
+    <message>
+        <source>Bright orange and yellow tongues of fire against black</source>
+        <translation>Siyah üzerinde parlak turuncu ve sarı alevler</translation>
+    </message>
+    <message>
+        <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
+        <translation>Hoş geldiniz! Sibernetik araştırmanıza başlamak için Başla&apos;ya tıklayın. Delikanlının ve hanımın adını hazır bulundurun!</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page in your browser</source>
+        <translation>Üreticinin ana sayfasını tarayıcınızda açar</translation>
+    </message>
+    <message>
+        <source>&amp;Begin...</source>
+        <translation>&amp;Başla...</translation>
+    </message>
+    <message>
+        <source>Step 1</source>
+        <translation>Adım 1</translation>
+    </message>
+    <message>
+        <source>Enter the guy&apos;s name!</source>
+        <translation>Erkeğin adını girin!</translation>
+    </message>
+    <message>
+        <source>Man</source>
+        <translation>Erkek</translation>
+    </message>
+    <message>
+        <source>Pictogram of a standing man</source>
+        <translation>Ayakta duran bir erkek piktogramı</translation>
+    </message>
+    <message>
+        <source>Male sign</source>
+        <translation>Erkek simgesi</translation>
+    </message>
+    <message>
+        <source>The male sign, a circle with an arrow</source>
+        <translation>Erkek simgesi, oklu bir daire</translation>
+    </message>
+    <message>
+        <source>Guy&apos;s name</source>
+        <translation>Erkeğin adı</translation>
+    </message>
+    <message>
+        <source>&amp;Continue...</source>
+        <translation>De&amp;vam...</translation>
+    </message>
+    <message>
+        <source>&amp;Back...</source>
+        <translation>&amp;Geri...</translation>
+    </message>
+    <message>
+        <source>Step 2</source>
+        <translation>Adım 2</translation>
+    </message>
+    <message>
+        <source>Enter the lady&apos;s name!</source>
+        <translation>Kadının adını girin!</translation>
+    </message>
+    <message>
+        <source>Woman</source>
+        <translation>Kadın</translation>
+    </message>
+    <message>
+        <source>Pictogram of a standing woman in a dress</source>
+        <translation>Elbiseli, ayakta duran bir kadın piktogramı</translation>
+    </message>
+    <message>
+        <source>Female sign</source>
+        <translation>Kadın simgesi</translation>
+    </message>
+    <message>
+        <source>The female sign, a circle with a cross below</source>
+        <translation>Kadın simgesi, altında artı olan bir daire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Geri</translation>
+    </message>
+    <message>
+        <source>Lady&apos;s name</source>
+        <translation>Kadının adı</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Sonuç</translation>
+    </message>
+    <message>
+        <source>Sweethearts</source>
+        <translation>Tatlı bir sevda</translation>
+    </message>
+    <message>
+        <source>A pink box of candy hearts</source>
+        <translation>Kalp şeklinde şekerlerle dolu pembe bir kutu</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>ve</translation>
+    </message>
+    <message>
+        <source>are</source>
+        <translation>kaderleri:</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <translation>Düşmanlık</translation>
+    </message>
+    <message>
+        <source>A badge with a snarling goblin and the word enemies</source>
+        <translation>Hırlayan bir goblin ve “enemies” yazılı bir rozet</translation>
+    </message>
+    <message>
+        <source>Suitable Marriage Partners</source>
+        <translation>Mutlu bir evlilik</translation>
+    </message>
+    <message>
+        <source>Two interlocked gold wedding rings</source>
+        <translation>Birbirine geçmiş iki altın alyans</translation>
+    </message>
+    <message>
+        <source>Admirers</source>
+        <translation>Hayranlık</translation>
+    </message>
+    <message>
+        <source>Wooden blocks spelling the word fans</source>
+        <translation>“fans” kelimesini oluşturan tahta bloklar</translation>
+    </message>
+    <message>
+        <source>Lovers</source>
+        <translation>Aşk</translation>
+    </message>
+    <message>
+        <source>A glossy red heart</source>
+        <translation>Parlak kırmızı bir kalp</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <translation>Dostluk</translation>
+    </message>
+    <message>
+        <source>Nine pictograms of people together as friends</source>
+        <translation>Arkadaş olarak bir arada dokuz insan piktogramı</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Teşekkürler!</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Contents...</source>
+        <translation>İçeri&amp;k...</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>Enter a valid name? The name may contain invalid characters.</source>
+        <translation>Geçerli bir ad girin. Ad geçersiz karakterler içeriyor olabilir.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 are %3</source>
+        <translation>%1 ve %2, kaderleri: %3</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to exit?</source>
+        <translation>Çıkmak istediğinizden emin misiniz?</translation>
+    </message>
+    <message>
+        <source>Sweethearts</source>
+        <comment>picture</comment>
+        <translation>Sevgililer</translation>
+    </message>
+    <message>
+        <source>Enemies</source>
+        <comment>picture</comment>
+        <translation>Düşmanlar</translation>
+    </message>
+    <message>
+        <source>Suitable Marriage Partners</source>
+        <comment>picture</comment>
+        <translation>Evlilik</translation>
+    </message>
+    <message>
+        <source>Admirers</source>
+        <comment>picture</comment>
+        <translation>Hayranlar</translation>
+    </message>
+    <message>
+        <source>Lovers</source>
+        <comment>picture</comment>
+        <translation>Âşıklar</translation>
+    </message>
+    <message>
+        <source>Friends</source>
+        <comment>picture</comment>
+        <translation>Dostlar</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Quintavel logo</source>
+        <translation>Quintavel logosu</translation>
+    </message>
+    <message>
+        <source>The name Quintavel with a globe and a red swoosh</source>
+        <translation>Bir küre ve kırmızı bir kıvrımla Quintavel adı</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
+        <translation>Telif hakkı © 2026 Quintavel. Tüm hakları saklıdır.</translation>
+    </message>
+    <message>
+        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
+        <translation>Quintavel, Saltmere için Ilse Marrowby tarafından yazıldı.</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portre</translation>
+    </message>
+    <message>
+        <source>Illustrated portrait of a person in a city street</source>
+        <translation>Şehirde bir sokakta duran bir kişinin resimli portresi</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s blog in your browser</source>
+        <translation>Üreticinin blogunu tarayıcınızda açar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 hakkında</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, sürüm %2</translation>
+    </message>
+    <message>
+        <source>Visit %1</source>
+        <translation>%1 adresini ziyaret edin</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::JpegImage</name>
+    <message>
+        <source>JPEG error #%1</source>
+        <translation>JPEG hatası #%1</translation>
+    </message>
+    <message>
+        <source>The picture is too large (%1 x %2)</source>
+        <translation>Resim çok büyük (%1 x %2)</translation>
+    </message>
+    <message>
+        <source>Not enough memory for the picture (%1 x %2)</source>
+        <translation>Resim için yeterli bellek yok (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::PictureBox</name>
+    <message>
+        <source>Error reading %1.Picture.Data: %2</source>
+        <translation>%1.Picture.Data okunurken hata: %2</translation>
+    </message>
+</context>
+</TS>

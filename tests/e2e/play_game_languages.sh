@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Two games in the real program under a virtual X display, with real key events, in the desktop's language:
+# in German with the German access letters (Alt+B Beginnen, Alt+Z Zurück, Alt+W Weiter, Alt+D then B for
+# Beenden, N for Nein), and in Arabic, where the window is mirrored: the Welcome page's link stands at the
+# right, where English has Begin. Each game ends by Alt+F4 with exit code 0.
+set -euo pipefail
+game=$1
+source "$(dirname "$0")/xsession.sh"
+report() {
+    local status=$?
+    [ "$status" -eq 0 ] || print_game_log
+    stop_display
+}
+trap report EXIT
+
+# link_at SIDE: the Welcome page's blue link stands in that half of the page's bottom, and not in the other.
+link_at() {
+    local left="360x60+0+520" right="360x60+376+520"
+    take_snapshot
+    if [ "$1" = right ]; then
+        snapshot_has '#0000ff' "$right" && ! snapshot_has '#0000ff' "$left"
+    else
+        snapshot_has '#0000ff' "$left" && ! snapshot_has '#0000ff' "$right"
+    fi
+}
+
+start_display
+
+LANGUAGE=de start_game "$game"
+wait_for_page "Welcome"
+xdotool key alt+b
+wait_for_page "Step 1"
+xdotool type --delay 20 "Romeo"
+xdotool key alt+z
+wait_for_page "Welcome"
+xdotool key alt+b
+wait_for_page "Step 1"
+xdotool key alt+w
+wait_for_page "Step 2"
+xdotool type --delay 20 "Juliet"
+xdotool key alt+w
+wait_for_page "Result"
+xdotool key Return
+wait_for_page "Welcome"
+xdotool key alt+d b
+wait_for_box
+xdotool key n
+wait_for_no_box
+xdotool key alt+F4
+expect_game_ends_with_zero "Alt+F4 in German"
+
+rm -f "$game_log"
+LANGUAGE=ar start_game "$game"
+wait_until "the link stands at the right of the Welcome page" link_at right
+xdotool key Return
+wait_for_page "Step 1"
+xdotool type --delay 20 "Romeo"
+xdotool key Return
+wait_for_page "Step 2"
+xdotool type --delay 20 "Juliet"
+xdotool key Return
+wait_for_page "Result"
+xdotool key Return
+wait_until "the mirrored Welcome page is back" link_at right
+xdotool key alt+F4
+expect_game_ends_with_zero "Alt+F4 in Arabic"
+echo "played a game in German and one in Arabic; exit code 0"

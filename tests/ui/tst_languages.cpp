@@ -1,0 +1,425 @@
+#include "textfit.h"
+#include "varneltest.h"
+
+#include "engine/verdict.h"
+#include "ui/shell/translations.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <set>
+
+using namespace varnel;
+using namespace varnel::testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList Languages = {u"en"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"it"_s,
+                               u"pl"_s, u"tr"_s, u"ru"_s, u"ar"_s, u"he"_s};
+const QStringList Pages = {u"Welcome"_s, u"Step 1"_s, u"Step 2"_s, u"Result"_s, u"About"_s};
+
+// The Begin button's caption, by which a test tells which translation is installed.
+QString beginCaption()
+{
+    return QCoreApplication::translate("TForm1", "&Begin...");
+}
+
+// The page of the main window that the row names (its English caption), or the About dialog, shown; the
+// Result page with the longest verdict in English.
+QWidget* showPage(const QString& page)
+{
+    if (page == u"About"_s) {
+        Form2->show();
+        return Form2;
+    }
+    playTo(page, u"Romeo"_s, u"Juliet"_s);
+    return Form1->findChild<QTabWidget*>()->currentWidget();
+}
+
+// The controls of a page that show text or take it, by name.
+std::map<QString, QWidget*> textControls(QWidget* page)
+{
+    std::map<QString, QWidget*> controls;
+    for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        auto* label = qobject_cast<QLabel*>(child);
+        if ((label && !label->text().isEmpty()) || qobject_cast<QPushButton*>(child) || qobject_cast<QComboBox*>(child))
+            controls[child->objectName()] = child;
+    }
+    return controls;
+}
+
+// Pairs of controls whose rectangles overlap, named "first/second".
+std::set<QString> overlaps(QWidget* page)
+{
+    std::set<QString> pairs;
+    const auto controls = textControls(page);
+    for (auto first = controls.begin(); first != controls.end(); ++first) {
+        for (auto second = std::next(first); second != controls.end(); ++second) {
+            if (first->second->geometry().intersects(second->second->geometry()))
+                pairs.insert(first->first + u'/' + second->first);
+        }
+    }
+    return pairs;
+}
+
+QChar accessLetter(const QString& caption)
+{
+    const qsizetype ampersand = caption.indexOf(u'&');
+    return ampersand >= 0 && ampersand + 1 < caption.size() ? caption[ampersand + 1].toLower() : QChar();
+}
+
+// The captions that share an access letter, or an empty text.
+QString sharedAccessLetters(const QStringList& captions)
+{
+    std::map<QChar, QString> owners;
+    for (const QString& caption : captions) {
+        const QChar letter = accessLetter(caption);
+        if (letter.isNull())
+            return caption + u" has no access letter"_s;
+        if (owners.count(letter))
+            return owners[letter] + u" and "_s + caption;
+        owners[letter] = caption;
+    }
+    return {};
+}
+
+QStringList menuTitles()
+{
+    QStringList titles;
+    for (QAction* menu : Form1->findChild<QMenuBar*>()->actions())
+        titles << menu->text();
+    return titles;
+}
+
+// The placeholders (%1, %2, ...) a text holds, in order of their numbers.
+QStringList placeholders(const QString& text)
+{
+    QStringList found;
+    for (const QRegularExpressionMatch& match : QRegularExpression(u"%\\d"_s).globalMatch(text))
+        found << match.captured();
+    found.sort();
+    return found;
+}
+
+} // namespace
+
+/// The game in the user's language: chosen from the desktop, complete, fitting, with its own access letters,
+/// and mirrored for the languages written right to left.
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsInTheDesktopLanguage();
+    void cleanup();
+
+    void picksTheFirstLanguageItHas_data();
+    void picksTheFirstLanguageItHas();
+    void translatesEveryText_data();
+    void translatesEveryText();
+    void textsFitTheirControls_data();
+    void textsFitTheirControls();
+    void accessLettersDifferOnEveryPage_data();
+    void accessLettersDifferOnEveryPage();
+    void rightToLeftLanguagesMirrorEveryPage_data();
+    void rightToLeftLanguagesMirrorEveryPage();
+    void boxesSpeakTheLanguage_data();
+    void boxesSpeakTheLanguage();
+    void playsInGermanWithTheKeys();
+
+private:
+    void showWindowsIn(const QString& language);
+    void measureEnglish();
+
+    std::unique_ptr<ProgramWindows> windows_;
+    std::map<QString, std::map<QString, QRect>> englishGeometry_;
+    std::map<QString, std::set<QString>> englishOverlaps_;
+};
+
+// Catches: the language of the desktop (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) not reaching the windows at
+// start-up, or English listed first losing to a language listed after it. CTest runs this under several
+// desktops and names the language each should give.
+void TestLanguages::startsInTheDesktopLanguage()
+{
+    const QString expected = qEnvironmentVariable("VARNEL_TEST_DESKTOP_LANGUAGE");
+    if (expected.isEmpty())
+        QSKIP("run by CTest with a desktop language to expect");
+    const QString begin = beginCaption();
+    InstallTranslations(QLocale(expected));
+    QCOMPARE(begin, beginCaption());
+}
+
+// Where English places every control, and which of them overlap by design.
+void TestLanguages::measureEnglish()
+{
+    if (!englishGeometry_.empty())
+        return;
+    showWindowsIn(u"en"_s);
+    for (const QString& page : Pages) {
+        QWidget* shown = showPage(page);
+        for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            englishGeometry_[page][child->objectName()] = child->geometry();
+        englishOverlaps_[page] = overlaps(shown);
+        showWindowsIn(u"en"_s);
+    }
+    windows_.reset();
+}
+
+void TestLanguages::cleanup()
+{
+    windows_.reset();
+    InstallTranslations(QLocale(QLocale::English));
+}
+
+void TestLanguages::showWindowsIn(const QString& language)
+{
+    windows_.reset();
+    InstallTranslations(QLocale(language));
+    windows_ = std::make_unique<ProgramWindows>();
+    QVERIFY(windows_->showMainWindow());
+}
+
+// Catches: a locale without a translation showing another language than English, a regional locale not
+// finding its language's translation, or Qt's own texts left in English beside translated ones.
+void TestLanguages::picksTheFirstLanguageItHas_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("English") << QLocale(u"en_US"_s) << u"&Begin..."_s << u"&Yes"_s << Qt::LeftToRight;
+    QTest::newRow("Dutch: no translation") << QLocale(u"nl_NL"_s) << u"&Begin..."_s << u"&Yes"_s << Qt::LeftToRight;
+    QTest::newRow("C") << QLocale::c() << u"&Begin..."_s << u"&Yes"_s << Qt::LeftToRight;
+    QTest::newRow("German in Austria") << QLocale(u"de_AT"_s) << u"&Beginnen..."_s << u"&Ja"_s << Qt::LeftToRight;
+    QTest::newRow("Brazilian Portuguese") << QLocale(u"pt_BR"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
+    QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"&ابدأ..."_s << u"&نعم"_s << Qt::RightToLeft;
+    QTest::newRow("Hebrew") << QLocale(u"he_IL"_s) << u"&התחלה..."_s << u"&כן"_s << Qt::RightToLeft;
+}
+
+void TestLanguages::picksTheFirstLanguageItHas()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, begin);
+    QFETCH(QString, yes);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    InstallTranslations(locale);
+    QCOMPARE(beginCaption(), begin);
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), yes);
+    QCOMPARE(QGuiApplication::layoutDirection(), direction);
+}
+
+// Catches: a text left untranslated or unfinished, a translation that drops or adds a placeholder (the
+// name or verdict would go missing), or a caption that loses its access letter.
+void TestLanguages::translatesEveryText_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages.mid(1))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestLanguages::translatesEveryText()
+{
+    QFETCH(QString, language);
+    QFile file(QDir(QStringLiteral(VARNEL_TRANSLATIONS_DIR)).filePath(u"varnel_%1.ts"_s.arg(language)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QString source;
+    int translated = 0;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == u"source"_s) {
+            source = reader.readElementText();
+        } else if (reader.name() == u"translation"_s) {
+            const bool finished = !reader.attributes().hasAttribute(u"type"_s);
+            const QString translation = reader.readElementText();
+            QVERIFY2(finished && !translation.isEmpty(), qPrintable(source));
+            QVERIFY2(placeholders(translation) == placeholders(source), qPrintable(source));
+            QVERIFY2(accessLetter(translation).isNull() == accessLetter(source).isNull(), qPrintable(source));
+            ++translated;
+        }
+    }
+    QVERIFY(!reader.hasError());
+    QVERIFY(translated > 60);
+}
+
+// Catches: a translated text cut off by its control, or pushed over another control, with any verdict.
+void TestLanguages::textsFitTheirControls_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    for (const QString& language : Languages) {
+        for (const QString& page : Pages)
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(page)) << language << page;
+    }
+}
+
+void TestLanguages::textsFitTheirControls()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+
+    measureEnglish();
+    showWindowsIn(language);
+    QWidget* shown = showPage(page);
+    for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (label->objectName() == u"Label9"_s) {
+            for (std::string_view verdict : VerdictTexts) {
+                label->setText(QCoreApplication::translate("TForm1", verdict.data()));
+                QVERIFY2(labelShowsAllItsText(*label), qPrintable(label->text()));
+            }
+        }
+        QVERIFY2(labelShowsAllItsText(*label), qPrintable(label->objectName()));
+    }
+    for (QPushButton* button : shown->findChildren<QPushButton*>())
+        QVERIFY2(buttonShowsAllItsText(*button), qPrintable(button->text()));
+    for (const QString& pair : overlaps(shown))
+        QVERIFY2(englishOverlaps_[page].count(pair), qPrintable(pair));
+}
+
+// Catches: two buttons of one page, or a button and a menu title, sharing a letter, where Alt+letter then
+// only moves the focus; or two items of one menu sharing one.
+void TestLanguages::accessLettersDifferOnEveryPage_data()
+{
+    translatesEveryText_data();
+}
+
+void TestLanguages::accessLettersDifferOnEveryPage()
+{
+    QFETCH(QString, language);
+
+    showWindowsIn(language);
+    for (const QString& page : Pages.mid(0, 3)) {
+        QStringList captions = menuTitles();
+        for (QPushButton* button : showPage(page)->findChildren<QPushButton*>())
+            captions << button->text();
+        QVERIFY2(sharedAccessLetters(captions).isEmpty(), qPrintable(page + u": "_s + sharedAccessLetters(captions)));
+        showWindowsIn(language);
+    }
+    for (QAction* menu : Form1->findChild<QMenuBar*>()->actions()) {
+        QStringList items;
+        for (QAction* item : menu->menu()->actions())
+            items << item->text();
+        QVERIFY2(sharedAccessLetters(items).isEmpty(), qPrintable(sharedAccessLetters(items)));
+    }
+}
+
+// Catches: controls placed by their form geometry staying where English puts them under Arabic and Hebrew,
+// instead of mirrored about the page's vertical centre line; or a left-to-right language mirrored.
+void TestLanguages::rightToLeftLanguagesMirrorEveryPage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("mirrored");
+    for (const QString& language : {u"ar"_s, u"he"_s, u"de"_s}) {
+        for (const QString& page : Pages)
+            QTest::addRow("%s: %s", qPrintable(language), qPrintable(page))
+                << language << page << (language != u"de"_s);
+    }
+}
+
+void TestLanguages::rightToLeftLanguagesMirrorEveryPage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, page);
+    QFETCH(bool, mirrored);
+
+    measureEnglish();
+    showWindowsIn(language);
+    QWidget* shown = showPage(page);
+    QCOMPARE(Form1->layoutDirection(), mirrored ? Qt::RightToLeft : Qt::LeftToRight);
+    QCOMPARE(shown->layoutDirection(), Form1->layoutDirection());
+    for (QWidget* child : shown->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect english = englishGeometry_[page][child->objectName()];
+        const QRect now = child->geometry();
+        // A label sized to its text keeps the edge it starts from: the right one when mirrored.
+        const int start = mirrored ? shown->width() - (now.x() + now.width()) : now.x();
+        QVERIFY2(start == english.x() && now.y() == english.y(),
+                 qPrintable(u"%1 starts at %2, %3 in English"_s.arg(child->objectName()).arg(start).arg(english.x())));
+    }
+}
+
+// Catches: a box showing an English question or warning, or Qt's buttons left in English, in a
+// translated game; or a box too narrow for its text.
+void TestLanguages::boxesSpeakTheLanguage_data()
+{
+    translatesEveryText_data();
+}
+
+void TestLanguages::boxesSpeakTheLanguage()
+{
+    QFETCH(QString, language);
+
+    showWindowsIn(language);
+    QStringList seen;
+    QStringList faults;
+    QTimer inspector;
+    QObject::connect(&inspector, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen << box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            seen << button->text();
+            if (!buttonShowsAllItsText(*qobject_cast<QPushButton*>(button)))
+                faults << button->text();
+        }
+        for (QLabel* label : box->findChildren<QLabel*>()) {
+            if (!label->text().isEmpty() && !labelShowsAllItsText(*label))
+                faults << label->text();
+        }
+        box->done(box->buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::No);
+    });
+    inspector.start(10);
+
+    control<QPushButton>("Button1")->click();
+    field(1)->setEditText(u"  "_s);
+    control<QPushButton>("Button2")->click();
+    control<QAction>("Exit1")->trigger();
+    QTRY_COMPARE(seen.size(), 5); // two texts and three buttons
+    QEXPECT_FAIL("ar", "Qt's box makes its text as tall as a Latin line: Arabic descenders lose a pixel", Continue);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
+    QVERIFY(!seen.contains(u"Enter a valid name? The name may contain invalid characters."_s));
+    QVERIFY(!seen.contains(u"Are you sure you want to exit?"_s));
+    QVERIFY(!seen.contains(u"&Yes"_s)); // "OK" and "No" are words in some of the languages too
+    QVERIFY(Form1->isVisible());        // answered No
+}
+
+// Catches: an access letter of the German captions that Alt does not press, or the German verdict and
+// its line words missing from the Result page.
+void TestLanguages::playsInGermanWithTheKeys()
+{
+    showWindowsIn(u"de"_s);
+    auto key = [](Qt::Key letter) { QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier); };
+    key(Qt::Key_B);
+    QTRY_COMPARE(shownPage(), u"Schritt 1"_s);
+    QTest::keyClicks(field(1)->lineEdit(), u"Romeo"_s);
+    key(Qt::Key_Z);
+    QTRY_COMPARE(shownPage(), u"Willkommen"_s);
+    key(Qt::Key_B);
+    QTRY_COMPARE(shownPage(), u"Schritt 1"_s);
+    key(Qt::Key_W);
+    QTRY_COMPARE(shownPage(), u"Schritt 2"_s);
+    QTest::keyClicks(field(2)->lineEdit(), u"Juliet"_s);
+    key(Qt::Key_W);
+    QTRY_COMPARE(shownPage(), u"Ergebnis"_s);
+    QStringList lines;
+    for (const char* line : {"Label5", "Label6", "Label7", "Label8", "Label9"})
+        lines << control<QLabel>(line)->text();
+    QCOMPARE(lines.join(u' '), u"Romeo und Juliet sind ein ideales Ehepaar"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(shownPage(), u"Willkommen"_s);
+}
+
+VARNEL_TEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
