@@ -16,6 +16,9 @@ packages=(
     fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
+    # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
+    # end-to-end games: 216 packages, 83 MB to fetch, 590 MB on disk, about 4 minutes to install here
+    mutter kwin-x11 kwin-style-breeze xfwm4
     # the game on a Wayland desktop
     weston qt6-wayland
     # start-up benchmark: window events and pixels read from Python
