@@ -1,16 +1,12 @@
 #include "ui/application.h"
 
-#include "ui/about.h"
-#include "ui/displayconnection.h"
-#include "ui/fonts.h"
-#include "ui/main.h"
-#include "ui/startupmessages.h"
+#include "ui/forms/about.h"
+#include "ui/forms/main.h"
+#include "ui/platform/displayconnection.h"
+#include "ui/platform/fonts.h"
 #include "varnel/product.h"
 
-#include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
-#include <QMessageBox>
 
 varnel::VarnelApplication* Application = nullptr;
 
@@ -30,76 +26,12 @@ char** programArguments(char* programName)
     return arguments;
 }
 
-// Qt's X11 platform hands the window's pixels to the X server through shared memory, and then, before it
-// paints an area again, waits for the server to have read the last ones. The blink repaints the same area on
-// every tick, so each tick cost a round trip that woke two threads several times; copied through the
-// connection instead, the pixels cost no wait but the writes. Set only while the application connects, so
-// that programs started from the game keep Qt's way.
-constexpr char NoSharedMemory[] = "QT_XCB_NO_MITSHM";
-bool sharedMemoryTurnedOff = false;
-
-// Called while the arguments are handed to QApplication, so that its connection to the display is covered.
-char** programArgumentsForStartup(char* programName)
+// QApplication's constructor opens the connection to the display; handing it its arguments is the last
+// moment before that.
+char** argumentsOnceDisplayConnectionIsPrepared(char* programName)
 {
-    HoldStartupMessages(programName, StartupFailureExitCode);
-    sharedMemoryTurnedOff = !qEnvironmentVariableIsSet(NoSharedMemory) && qputenv(NoSharedMemory, "1");
+    platform::PrepareDisplayConnection(programName, StartupFailureExitCode);
     return programArguments(programName);
-}
-
-QMessageBox::Icon toQt(BoxIcon icon)
-{
-    switch (icon) {
-    case BoxIcon::Warning:
-        return QMessageBox::Warning;
-    case BoxIcon::Question:
-        return QMessageBox::Question;
-    case BoxIcon::Error:
-        return QMessageBox::Critical;
-    }
-    return QMessageBox::NoIcon;
-}
-
-// A yes/no question has no cancel answer. QMessageBox makes No its escape button, so Escape, the close box and
-// Alt+F4 would each answer No; here the box ends only by Yes or No.
-class QuestionBox : public QMessageBox
-{
-public:
-    QuestionBox(const MessageBoxRequest& request, QWidget* owner)
-        : QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Yes | QMessageBox::No, owner)
-    {
-        setDefaultButton(QMessageBox::Yes);
-        setWindowFlag(Qt::WindowCloseButtonHint, false); // QMessageBox adds one whatever the flags given
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->matches(QKeySequence::Cancel))
-            return;
-        QMessageBox::keyPressEvent(event);
-    }
-
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
-};
-
-BoxAnswer answerOf(int button)
-{
-    switch (button) {
-    case QMessageBox::Yes:
-        return BoxAnswer::Yes;
-    case QMessageBox::No:
-        return BoxAnswer::No;
-    default:
-        return BoxAnswer::Ok;
-    }
-}
-
-BoxAnswer showMessageBox(const MessageBoxRequest& request)
-{
-    QWidget* owner = QApplication::activeWindow();
-    if (request.buttons == BoxButtons::YesNo)
-        return answerOf(QuestionBox(request, owner).exec());
-    return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
 }
 
 // The fixed sizes only: each is read when it is first drawn, where the drawing would load Qt's SVG plugin and
@@ -122,12 +54,9 @@ QString ExceptionBoxText(const QString& message)
 }
 
 VarnelApplication::VarnelApplication(char* programName)
-    : QApplication(argumentCount(), programArgumentsForStartup(programName))
+    : QApplication(argumentCount(), argumentsOnceDisplayConnectionIsPrepared(programName))
 {
-    ReleaseStartupMessages();
-    if (sharedMemoryTurnedOff)
-        qunsetenv(NoSharedMemory);
-    WidenDisplaySendBuffer();
+    platform::DisplayConnectionOpened();
     Application = this;
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
@@ -136,7 +65,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setApplicationName(appId);
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
-    RegisterTahomaIfMissing();
+    platform::RegisterTahomaIfMissing();
 }
 
 VarnelApplication::~VarnelApplication()
@@ -155,18 +84,12 @@ VarnelApplication* VarnelApplication::instance()
 
 QString VarnelApplication::Title()
 {
-    return QStringLiteral("Quintavel Varnel 2.0");
+    return QString::fromUtf8(ProductTitle.data(), static_cast<qsizetype>(ProductTitle.size()));
 }
 
 BoxAnswer VarnelApplication::MessageBox(const QString& text, const QString& heading, BoxButtons buttons, BoxIcon icon)
 {
-    const MessageBoxRequest request{text, heading, buttons, icon};
-    return messageBoxHandler_ ? messageBoxHandler_(request) : showMessageBox(request);
-}
-
-void VarnelApplication::setMessageBoxHandler(MessageBoxHandler handler)
-{
-    messageBoxHandler_ = std::move(handler);
+    return ShowMessageBox({text, heading, buttons, icon});
 }
 
 void VarnelApplication::ShowException(const QString& message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/messageboxes.h"
+
 #include <QApplication>
 
 #include <functional>
@@ -9,35 +11,6 @@ class TForm1;
 class TForm2;
 
 namespace varnel {
-
-enum class BoxButtons
-{
-    Ok,
-    YesNo
-};
-enum class BoxIcon
-{
-    Warning,
-    Question,
-    Error
-};
-enum class BoxAnswer
-{
-    Ok,
-    Yes,
-    No
-};
-
-struct MessageBoxRequest
-{
-    QString text;
-    QString heading;
-    BoxButtons buttons = BoxButtons::Ok;
-    BoxIcon icon = BoxIcon::Warning;
-};
-
-/// Answers a message box instead of showing it; tests set one to pre-answer boxes.
-using MessageBoxHandler = std::function<BoxAnswer(const MessageBoxRequest&)>;
 
 /// The text the exception box shows: the message with a full stop appended when it is not empty and its
 /// last character sorts after "." ("Failed" gets one; "Failed." and "Failed!" are left alone).
@@ -61,9 +34,8 @@ public:
 
     static QString Title();
 
-    /// Shows a modal box owned by the active window, or hands it to the installed handler.
+    /// Shows a modal box owned by the active window (see ShowMessageBox).
     BoxAnswer MessageBox(const QString& text, const QString& heading, BoxButtons buttons, BoxIcon icon);
-    void setMessageBoxHandler(MessageBoxHandler handler);
 
     /// The error box for an exception: its message by the full-stop rule, under the title.
     void ShowException(const QString& message);
@@ -81,7 +53,6 @@ private:
 
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_; // declared last: destroyed first, as the later created window
-    MessageBoxHandler messageBoxHandler_;
 };
 
 } // namespace varnel

@@ -6,9 +6,9 @@
 //
 //   bench_picture [ROUNDS]
 
-#include "ui/picture/formpicture.h"
-#include "ui/picture/jpegimage.h"
-#include "ui/picture/picturebox.h"
+#include "ui/widgets/picture/formpicture.h"
+#include "ui/widgets/picture/jpegimage.h"
+#include "ui/widgets/picture/picturebox.h"
 
 #include <QApplication>
 #include <QBuffer>

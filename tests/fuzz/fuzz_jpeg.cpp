@@ -1,7 +1,7 @@
 // Arbitrary bytes as a JPEG picture: refused with JpegError, or decoded to the size its header declares; no
 // crash, leak or hang.
 
-#include "ui/picture/jpegimage.h"
+#include "ui/widgets/picture/jpegimage.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/picture/picturebox.h"
+#include "ui/widgets/picture/picturebox.h"
 
 #include "fixtures.h"
 

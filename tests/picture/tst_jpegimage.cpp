@@ -1,4 +1,4 @@
-#include "ui/picture/jpegimage.h"
+#include "ui/widgets/picture/jpegimage.h"
 
 #include "fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "ui/picture/placement.h"
+#include "ui/widgets/picture/placement.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "ui/picture/formpicture.h"
-#include "ui/picture/picturebox.h"
+#include "ui/widgets/picture/formpicture.h"
+#include "ui/widgets/picture/picturebox.h"
 
 #include "page.h"
 

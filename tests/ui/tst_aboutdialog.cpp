@@ -1,9 +1,9 @@
 #include "varneltest.h"
 
-#include "ui/about.h"
-#include "ui/main.h"
-#include "ui/picture/picturebox.h"
-#include "ui/weblinks.h"
+#include "ui/forms/about.h"
+#include "ui/forms/main.h"
+#include "ui/shell/weblinks.h"
+#include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"
 
 #include <QAccessible>

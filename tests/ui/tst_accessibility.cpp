@@ -1,7 +1,6 @@
 #include "varneltest.h"
 
-#include "ui/accessibility.h"
-#include "ui/main.h"
+#include "ui/forms/main.h"
 
 #include <QAccessible>
 #include <QComboBox>

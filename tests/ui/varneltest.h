@@ -3,9 +3,9 @@
 // Shared by the window tests: a main that runs the tests inside the program's own application object, a
 // recorder that answers message boxes instead of showing them, and ways to find controls and play to a page.
 
-#include "ui/about.h"
 #include "ui/application.h"
-#include "ui/main.h"
+#include "ui/forms/about.h"
+#include "ui/forms/main.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -18,13 +18,19 @@
 
 namespace varnel::testing {
 
+/// Whether the blinking title or its picture is drawn now (hidden for the eye only while not).
+inline bool IsPainted(const QWidget& control)
+{
+    return control.property("painted").toBool();
+}
+
 /// Records every message box and answers it from a script (OK when the script is used up).
 class BoxRecorder
 {
 public:
     BoxRecorder()
     {
-        Application->setMessageBoxHandler([this](const MessageBoxRequest& request) {
+        SetMessageBoxHandler([this](const MessageBoxRequest& request) {
             shown.push_back(request);
             if (answers.empty())
                 return request.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
@@ -33,7 +39,7 @@ public:
             return answer;
         });
     }
-    ~BoxRecorder() { Application->setMessageBoxHandler({}); }
+    ~BoxRecorder() { SetMessageBoxHandler({}); }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 

@@ -1,0 +1,127 @@
+#include "ui/forms/about.h"
+#include "ui_about.h"
+
+#include "ui/formsupport/accessletters.h"
+#include "ui/formsupport/formproperties.h"
+#include "ui/formsupport/pageaccessibility.h"
+#include "ui/platform/frameextents.h"
+#include "ui/shell/weblinks.h"
+#include "ui/widgets/picture/formpicture.h"
+#include "varnel/product.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QScreen>
+#include <QWindow>
+
+TForm2* Form2 = nullptr;
+
+using namespace varnel;
+
+namespace {
+
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The window the dialog is shown over: the application's main window.
+QMainWindow* mainWindow()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QMainWindow*>(window))
+            return main;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TForm2>())
+{
+    InstallAccessibleInterfaces(*this);
+    ui->setupUi(this);
+    setWindowTitle(tr("About %1").arg(textOf(ProductTitle)));
+    ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
+    ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
+    ApplyFormProperties(this);
+    setFixedSize(size());
+    loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
+    loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
+    connect(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
+}
+
+TForm2::~TForm2() = default;
+
+void TForm2::Label4Click(QObject*)
+{
+    OpenWebPage(BlogAddress);
+}
+
+QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, const QRect& desktop)
+{
+    const int left = mainWindowFrame.left() + (mainWindowFrame.width() - dialogFrameSize.width()) / 2;
+    const int top = mainWindowFrame.top() + (mainWindowFrame.height() - dialogFrameSize.height()) / 2;
+    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
+}
+
+void TForm2::setVisible(bool visible)
+{
+    if (visible && !placed_)
+        placeOverMainWindow();
+    QDialog::setVisible(visible);
+}
+
+// Placed before it is first shown, so that the window manager maps it there at once, and by its client area,
+// since Qt cannot place a frame that does not exist yet: the window manager is asked how thick the frame will
+// be, or else it is taken to be as thick as the main window's.
+void TForm2::placeOverMainWindow()
+{
+    const QMainWindow* owner = mainWindow();
+    if (!owner)
+        return;
+    // The dialog belongs to the application, not to the main window, but the window manager must still
+    // keep it above the main window while it is modal.
+    create();
+    windowHandle()->setTransientParent(owner->windowHandle());
+    // QWidget::frameGeometry() can lag behind the window manager; the window's own answer does not.
+    const QWindow* ownerWindow = owner->windowHandle();
+    const QRect mainFrame = ownerWindow->frameGeometry();
+    const QMargins frame = platform::ExpectedFrameMargins(*this).value_or(ownerWindow->frameMargins());
+    const QRect desktop = owner->screen()->availableVirtualGeometry();
+    const QSize outer = size().grownBy(frame);
+    setGeometry(QRect(CentredOver(mainFrame, outer, desktop), outer).marginsRemoved(frame));
+    placed_ = true;
+}
+
+void TForm2::showEvent(QShowEvent* event)
+{
+    ui->Button1->setFocus();
+    QDialog::showEvent(event);
+}
+
+// Qt re-centres a dialog on its next showing unless it counts as moved by the user.
+void TForm2::hideEvent(QHideEvent* event)
+{
+    setAttribute(Qt::WA_Moved);
+    QDialog::hideEvent(event);
+}
+
+// QDialog closes on Escape; this dialog does not. The Close button's letter works without Alt too,
+// since no control of the dialog takes text.
+void TForm2::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    if (TypesAccessLetter(ui->Button1->text(), *event)) {
+        ui->Button1->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

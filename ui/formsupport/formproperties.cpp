@@ -1,0 +1,218 @@
+#include "ui/formsupport/formproperties.h"
+
+#include "ui/formsupport/palette.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QRect>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QVariant>
+#include <QWidget>
+
+#include <vector>
+
+namespace varnel {
+namespace {
+
+struct Anchors
+{
+    bool left = true;
+    bool top = true;
+    bool right = false;
+    bool bottom = false;
+};
+
+Anchors parseAnchors(const QString& text)
+{
+    const QStringList edges = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    auto has = [&](const char* edge) { return edges.contains(QLatin1String(edge)); };
+    return {has("left"), has("top"), has("right"), has("bottom")};
+}
+
+// One axis of an anchored control: its start and length in a container of the given size.
+std::pair<int, int> placeOnAxis(int start, int length, int designSpace, int space, bool nearEdge, bool farEdge)
+{
+    const int farDistance = designSpace - (start + length);
+    if (nearEdge && farEdge)
+        return {start, std::max(0, space - start - farDistance)};
+    if (farEdge)
+        return {space - farDistance - length, length};
+    return {start, length};
+}
+
+QLabel* wrappedLabelSizedToText(QWidget* widget)
+{
+    auto* label = qobject_cast<QLabel*>(widget);
+    return label && label->wordWrap() && label->property("autoSize").toBool() ? label : nullptr;
+}
+
+// A line of text as drawn at the top left: the font's line, and wherever bold strokes or deep descenders
+// reach beyond it.
+QSize lineExtent(const QLabel& label)
+{
+    const QFontMetrics metrics = label.fontMetrics();
+    const QRect ink = metrics.boundingRect(label.text());
+    return label.sizeHint().expandedTo(QSize(ink.right() + 1, metrics.ascent() + ink.bottom() + 1));
+}
+
+// One line takes the size it needs; wrapped lines keep the width and take the height they need.
+void sizeToText(QWidget* widget)
+{
+    if (QLabel* label = wrappedLabelSizedToText(widget))
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    else if (auto* line = qobject_cast<QLabel*>(widget))
+        line->resize(lineExtent(*line));
+    else
+        widget->adjustSize();
+}
+
+/// Keeps the anchored and aligned children of one container in place as it is resized.
+class AnchorKeeper : public QObject
+{
+public:
+    AnchorKeeper(QWidget* container, QSize designSize) : QObject(container), designSize_(designSize)
+    {
+        for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QString anchors = child->property("anchors").toString();
+            const QString align = child->property("align").toString();
+            if (!anchors.isEmpty() || !align.isEmpty())
+                controls_.push_back(
+                    {child, child->geometry(), parseAnchors(anchors), align, wrappedLabelSizedToText(child)});
+        }
+        container->installEventFilter(this);
+        place(container->size());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            place(static_cast<QWidget*>(watched)->size());
+        return false;
+    }
+
+private:
+    struct Control
+    {
+        QPointer<QWidget> widget;
+        QRect designGeometry;
+        Anchors anchors;
+        QString align;
+        QLabel* wrappedLabelSizedToText;
+    };
+
+    void place(QSize size) const
+    {
+        for (const Control& control : controls_) {
+            if (!control.widget)
+                continue;
+            QRect geometry = geometryIn(control, size);
+            if (control.wrappedLabelSizedToText)
+                geometry.setHeight(control.wrappedLabelSizedToText->heightForWidth(geometry.width()));
+            control.widget->setGeometry(geometry);
+        }
+    }
+
+    QRect geometryIn(const Control& control, QSize size) const
+    {
+        const QRect& design = control.designGeometry;
+        if (control.align == QLatin1String("top"))
+            return {0, 0, size.width(), design.height()};
+        if (control.align == QLatin1String("bottom"))
+            return {0, size.height() - design.height(), size.width(), design.height()};
+        if (control.align == QLatin1String("client"))
+            return {QPoint(0, 0), size};
+        const auto [x, width] = placeOnAxis(design.x(), design.width(), designSize_.width(), size.width(),
+                                            control.anchors.left, control.anchors.right);
+        const auto [y, height] = placeOnAxis(design.y(), design.height(), designSize_.height(), size.height(),
+                                             control.anchors.top, control.anchors.bottom);
+        return {x, y, width, height};
+    }
+
+    QSize designSize_;
+    std::vector<Control> controls_;
+};
+
+void applyFont(QWidget* widget)
+{
+    const QVariant height = widget->property("fontHeight");
+    if (!height.isValid())
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(height.toInt());
+    widget->setFont(font);
+}
+
+void applyProperties(QWidget* container);
+
+/// Applies a page's properties as it is first shown, once it has its size.
+class FirstShowing : public QObject
+{
+public:
+    explicit FirstShowing(QWidget* page) : QObject(page) { page->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            applyProperties(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+// The controls of a container, and of the controls within them, in the order findChildren() gives. A page
+// within it (a container of its own designSize) is left out and set to wait for its first showing.
+void collectControls(QWidget* container, QList<QWidget*>& controls)
+{
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property("designSize").isValid()) {
+            new FirstShowing(child);
+            continue;
+        }
+        controls << child;
+        collectControls(child, controls);
+    }
+}
+
+// Sizing a label to its text loads its font at that size, a few million instructions each, mostly in
+// fontconfig: start-up loads only what the page shown first draws.
+void applyProperties(QWidget* container)
+{
+    QList<QWidget*> widgets{container};
+    collectControls(container, widgets);
+    for (QWidget* widget : widgets) {
+        applyFont(widget);
+        ApplyColourProperties(*widget);
+        if (widget->property("autoSize").toBool())
+            sizeToText(widget);
+    }
+    const QVariant designSize = container->property("designSize");
+    if (designSize.isValid())
+        new AnchorKeeper(container, designSize.toSize());
+}
+
+} // namespace
+
+void ApplyFormProperties(QWidget* form)
+{
+    KeepLightPalette(*form);
+    applyProperties(form);
+}
+
+void InsetPagesToDesignSize(QTabWidget& pages)
+{
+    auto* pageArea = pages.findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!pageArea || pages.count() == 0)
+        return;
+    const QSize spare =
+        (pageArea->contentsRect().size() - pages.widget(0)->property("designSize").toSize()).expandedTo(QSize(0, 0));
+    // As the forms' tab frame does: the same inset left, right and at the bottom, the rest under the tabs.
+    const int side = spare.width() / 2;
+    const int bottom = std::min(side, spare.height());
+    pageArea->setContentsMargins(side, spare.height() - bottom, spare.width() - side, bottom);
+}
+
+} // namespace varnel

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace varnel::platform {
+
+/// To be called just before the application object opens its connection to the display, then
+/// DisplayConnectionOpened() as soon as it exists. In between, Qt's messages are held back: a display that
+/// cannot be opened ends the program with one line that says so, and the exit code given, where Qt would
+/// abort after its platform plugins' warnings and advice to reinstall. On X11 the connection is also
+/// prepared for the blink's repaints (see x11/pixelsthroughconnection.cpp).
+void PrepareDisplayConnection(const char* programName, int failureExitCode);
+void DisplayConnectionOpened();
+
+} // namespace varnel::platform

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace varnel::platform {
+
+/// The windows are laid out for Tahoma's metrics. Where the system has no Tahoma, registers the regular and
+/// bold faces of the metric-compatible Tahoma that Wine ships (wine/fonts in the XDG data directories);
+/// without it the default sans-serif font stands in quietly, and labels sized to their text follow it.
+void RegisterTahomaIfMissing();
+
+} // namespace varnel::platform

@@ -1,0 +1,12 @@
+#include "ui/platform/frameextents.h"
+
+// Window systems that cannot say how thick a window's frame will be before the window is shown.
+
+namespace varnel::platform {
+
+std::optional<QMargins> ExpectedFrameMargins(QWidget&)
+{
+    return std::nullopt;
+}
+
+} // namespace varnel::platform

@@ -1,0 +1,87 @@
+#include "ui/shell/messageboxes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace varnel {
+namespace {
+
+MessageBoxHandler& handler()
+{
+    static MessageBoxHandler installed;
+    return installed;
+}
+
+QMessageBox::Icon toQt(BoxIcon icon)
+{
+    switch (icon) {
+    case BoxIcon::Warning:
+        return QMessageBox::Warning;
+    case BoxIcon::Question:
+        return QMessageBox::Question;
+    case BoxIcon::Error:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// A yes/no question has no cancel answer. QMessageBox makes No its escape button, so Escape, the close box and
+// Alt+F4 would each answer No; here the box ends only by Yes or No.
+class QuestionBox : public QMessageBox
+{
+public:
+    QuestionBox(const MessageBoxRequest& request, QWidget* owner)
+        : QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Yes | QMessageBox::No, owner)
+    {
+        setDefaultButton(QMessageBox::Yes);
+        setWindowFlag(Qt::WindowCloseButtonHint, false); // QMessageBox adds one whatever the flags given
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+BoxAnswer answerOf(int button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return BoxAnswer::Yes;
+    case QMessageBox::No:
+        return BoxAnswer::No;
+    default:
+        return BoxAnswer::Ok;
+    }
+}
+
+BoxAnswer showOnScreen(const MessageBoxRequest& request)
+{
+    QWidget* owner = QApplication::activeWindow();
+    if (request.buttons == BoxButtons::YesNo)
+        return answerOf(QuestionBox(request, owner).exec());
+    return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
+}
+
+} // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler newHandler)
+{
+    handler() = std::move(newHandler);
+}
+
+BoxAnswer ShowMessageBox(const MessageBoxRequest& request)
+{
+    return handler() ? handler()(request) : showOnScreen(request);
+}
+
+} // namespace varnel

@@ -1,0 +1,209 @@
+#include "ui/widgets/namefield.h"
+
+#include "engine/names.h"
+#include "engine/nametext.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCollator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace varnel {
+namespace {
+
+std::u32string nameTextOf(const QString& fieldText)
+{
+    return NormalizedNameText(fieldText.toStdU32String());
+}
+
+std::size_t nameLength(const QString& text)
+{
+    return nameTextOf(text).size();
+}
+
+// Removes every surrogate that is not half of a pair, keeping the cursor on the same character.
+void dropLoneSurrogates(QString& text, int& position)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const bool pairStart = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (pairStart) {
+            i += 2;
+        } else if (text[i].isSurrogate()) {
+            text.remove(i, 1);
+            if (i < position)
+                --position;
+        } else {
+            ++i;
+        }
+    }
+}
+
+// Removes whole characters just before the cursor, where an insertion ends, or from the end when the cursor
+// stands at the start.
+void removeCharactersBefore(QString& text, int& position, std::size_t count)
+{
+    for (; count > 0 && !text.isEmpty(); --count) {
+        qsizetype end = position > 0 ? position : text.size();
+        const qsizetype width = end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
+        text.remove(end - width, width);
+        if (position > 0)
+            position -= static_cast<int>(width);
+    }
+}
+
+// QLineEdit's own length limit counts UTF-16 units and may cut a surrogate pair in two wherever the insertion
+// stands. This limit counts characters as the name rules do, after NFC, and cuts what was just inserted, as
+// a length limit does.
+class NameLengthValidator : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override
+    {
+        dropLoneSurrogates(input, position);
+        for (std::size_t length = nameLength(input); length > NameMaxLength; length = nameLength(input))
+            removeCharactersBefore(input, position, length - NameMaxLength);
+        return Acceptable;
+    }
+};
+
+// Alt without Ctrl: a menu or button letter, or nothing, but never text. Ctrl+Alt is AltGr on Windows.
+bool isAltLetter(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key.text().isEmpty() &&
+           key.text().front().isPrint();
+}
+
+// On Linux, Qt names a combo box by its text, so a name field that holds a name loses its own name. Here the
+// field keeps the name it has, or its label's, and its text is its value.
+class AccessibleNameField : public QAccessibleWidget
+{
+public:
+    explicit AccessibleNameField(NameField* field) : QAccessibleWidget(field, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? field().currentText() : QAccessibleWidget::text(t);
+    }
+
+    // The list, then the text field, as Qt has them.
+    int childCount() const override { return 2; }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0)
+            return QAccessible::queryAccessibleInterface(field().view());
+        return index == 1 ? QAccessible::queryAccessibleInterface(field().lineEdit()) : nullptr;
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child->object() == field().view())
+            return 0;
+        return child->object() == field().lineEdit() ? 1 : -1;
+    }
+
+    // Opening the list is offered only where a user could open it: on a field that is shown and enabled.
+    QStringList actionNames() const override
+    {
+        return usable() ? QStringList{showMenuAction(), pressAction()} : QStringList();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (!usable() || !actionNames().contains(action))
+            return;
+        auto& box = const_cast<NameField&>(field());
+        if (box.view()->isVisible())
+            box.hidePopup();
+        else
+            box.showPopup();
+    }
+
+private:
+    const NameField& field() const { return *static_cast<const NameField*>(widget()); }
+    bool usable() const { return widget()->isVisible() && widget()->isEnabled(); }
+};
+
+QAccessibleInterface* accessibleNameField(const QString&, QObject* object)
+{
+    auto* field = qobject_cast<NameField*>(object);
+    return field ? new AccessibleNameField(field) : nullptr;
+}
+
+} // namespace
+
+NameField::NameField(QWidget* parent) : QComboBox(parent)
+{
+    static const bool factoryInstalled = (QAccessible::installFactory(accessibleNameField), true);
+    Q_UNUSED(factoryInstalled);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    // The default completer completes typed text inline from the list, so "jo" would become "john" and
+    // the first Enter would only accept the completion. Without a completer, QComboBox also matches its
+    // entries case-sensitively: as editing finishes it can only pick the entry that reads exactly as the text.
+    setCompleter(nullptr);
+    // With duplicates refused, Enter would look for an entry of the same text; the list never holds the same
+    // name twice anyway.
+    setDuplicatesEnabled(true);
+    setValidator(new NameLengthValidator(this));
+}
+
+std::u32string NameField::nameText() const
+{
+    return nameTextOf(currentText());
+}
+
+void NameField::setNameText(std::u32string_view text)
+{
+    setEditText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int NameField::findSameName(std::u32string_view name) const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (SameName(nameTextOf(itemText(i)), name))
+            return i;
+    }
+    return -1;
+}
+
+void NameField::addSorted(const QString& text)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    int position = 0;
+    while (position < count() && collator.compare(itemText(position), text) <= 0)
+        ++position;
+    insertItem(position, text);
+}
+
+// QComboBox opens its list on its current index, which typing does not change: the list would offer a
+// stale entry, and Enter would put it in place of the typed name.
+void NameField::showPopup()
+{
+    QComboBox::showPopup();
+    const int same = findSameName(nameText());
+    QItemSelectionModel* selection = view()->selectionModel();
+    if (same >= 0)
+        selection->setCurrentIndex(model()->index(same, modelColumn()), QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+}
+
+// QLineEdit types the text of any key that no shortcut took, Alt held or not.
+void NameField::keyPressEvent(QKeyEvent* event)
+{
+    if (isAltLetter(*event)) {
+        event->ignore();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+} // namespace varnel
