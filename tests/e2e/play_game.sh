@@ -8,7 +8,8 @@
 # "yes"), and must end with exit code 0.
 # Along the way, from what the window manager reports: the window has the keyboard focus at start, its frame
 # is centred on the screen's free area, the About dialog's frame first stands centred over the main window's,
-# and the About dialog's and the boxes' frames offer a close box but no minimising, maximising or resizing.
+# and the About dialog's and the boxes' frames offer a close box but no minimising, maximising or resizing;
+# where the window manager minimises the About dialog all the same, it comes back with the main window.
 set -euo pipefail
 game=$1
 window_manager=${2:-openbox}
@@ -34,18 +35,37 @@ free_area() {
         xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print 0, 0, $2 }'
 }
 
-# centred START LENGTH AREA_START AREA_LENGTH: true when the span stands in the middle of the area, to the pixel.
+# The game places its windows in logical pixels: at a fractional scale a logical pixel spans more than one
+# device pixel and a frame's thickness rounds to whole logical pixels, so a place may be off by that much.
+slack=$(awk -v scale="$scale" 'BEGIN { print (scale == int(scale)) ? 0 : int(scale) + 1 }')
+
+# centred START LENGTH AREA_START AREA_LENGTH: true when the span stands in the middle of the area, to the
+# pixel (within the slack).
 centred() {
     local twice_off=$((2 * ($1 - $3) + $2 - $4))
-    [ "${twice_off#-}" -le 1 ]
+    [ "${twice_off#-}" -le $((1 + 2 * slack)) ]
 }
 
-# offers_no_more_than_closing WINDOW WHAT: the window manager offers neither minimising, maximising nor
-# resizing the window (_NET_WM_ALLOWED_ACTIONS).
+# near A B: true when the numbers differ by no more than the slack.
+near() {
+    local off=$(($1 - $2))
+    [ "${off#-}" -le "$slack" ]
+}
+
+# Window managers that offer minimising a modal dialog whatever its _MOTIF_WM_HINTS ask (measured: openbox
+# 3.6 and KWin 5.27); they minimise the main window with it.
+case $window_manager in
+openbox | kwin) minimises_dialogs=1 ;;
+*) minimises_dialogs= ;;
+esac
+
+# offers_no_more_than_closing WINDOW WHAT: the window manager offers neither maximising nor resizing the
+# window, nor minimising it where it heeds the window's hints (_NET_WM_ALLOWED_ACTIONS).
 offers_no_more_than_closing() {
-    local actions
+    local actions refused='MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE'
+    [ -n "$minimises_dialogs" ] || refused+="|MINIMIZE"
     actions=$(xprop -id "$1" _NET_WM_ALLOWED_ACTIONS)
-    if grep -qE '_NET_WM_ACTION_(MINIMIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT|RESIZE)' <<<"$actions"; then
+    if grep -qE "_NET_WM_ACTION_($refused)" <<<"$actions"; then
         fail "$2 offers more than closing: $actions"
     fi
 }
@@ -54,6 +74,10 @@ offers_no_more_than_closing() {
 offers_close_only() {
     offers_no_more_than_closing "$@"
     xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -q '_NET_WM_ACTION_CLOSE' || fail "$2 offers no close box"
+}
+
+is_viewable() {
+    xwininfo -id "$1" | grep -q 'Map State: IsViewable'
 }
 
 start_display "$window_manager"
@@ -97,11 +121,20 @@ read -r about_x about_y about_width about_height < <(frame_geometry "$about")
 # Halves truncated, never left of or above the free area.
 expected_x=$((main_x + (main_width - about_width) / 2))
 expected_y=$((main_y + (main_height - about_height) / 2))
-expected="$((expected_x > area_x ? expected_x : area_x)) $((expected_y > area_y ? expected_y : area_y))"
-if [ "$about_x $about_y" != "$expected" ]; then
-    fail "the About dialog's frame stands at $about_x $about_y, not centred over the main window at $expected"
+expected_x=$((expected_x > area_x ? expected_x : area_x))
+expected_y=$((expected_y > area_y ? expected_y : area_y))
+if ! near "$about_x" "$expected_x" || ! near "$about_y" "$expected_y"; then
+    fail "the About dialog's frame stands at $about_x $about_y, not centred over the main window at $expected_x $expected_y"
 fi
 offers_close_only "$about" "the About dialog"
+if [ -n "$minimises_dialogs" ]; then
+    # Minimised, the modal dialog takes the main window with it, and comes back with it, still in front.
+    xdotool windowminimize "$about"
+    wait_until "minimising the About dialog hides the main window" eval '! is_viewable "$window"'
+    xdotool windowactivate "$window" 2>/dev/null || true
+    wait_until "the About dialog comes back with the main window, in front" eval \
+        'is_viewable "$window" && is_viewable "$about" && [ "$(xdotool getactivewindow)" = "$about" ]'
+fi
 xdotool key Return
 wait_until "the About dialog closes" eval '! xdotool search --onlyvisible --name "^About Quintavel Varnel 2.0$" >/dev/null'
 

@@ -1,5 +1,7 @@
 #include "ui/shell/messageboxes.h"
 
+#include "ui/platform/dialogframe.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -64,12 +66,20 @@ BoxAnswer answerOf(int button)
     }
 }
 
+int exec(QMessageBox&& box)
+{
+    box.winId(); // the frame is asked for on the native window, which exec() would create only as it shows
+
+    platform::AskForDialogFrame(box);
+    return box.exec();
+}
+
 BoxAnswer showOnScreen(const MessageBoxRequest& request)
 {
     QWidget* owner = QApplication::activeWindow();
     if (request.buttons == BoxButtons::YesNo)
-        return answerOf(QuestionBox(request, owner).exec());
-    return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
+        return answerOf(exec(QuestionBox(request, owner)));
+    return answerOf(exec(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner)));
 }
 
 } // namespace
