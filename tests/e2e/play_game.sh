@@ -115,7 +115,7 @@ xdotool key Return
 wait_for_page "Welcome"
 
 xdotool key alt+h a
-about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About Quintavel Varnel 2.0$' | head -n 1)
+wait_until "the About dialog shows" about_dialog_shows
 wait_until "the About dialog is framed" eval 'xprop -id "$about" _NET_FRAME_EXTENTS | grep -q ='
 read -r about_x about_y about_width about_height < <(frame_geometry "$about")
 # Halves truncated, never left of or above the free area.
@@ -136,7 +136,7 @@ if [ -n "$minimises_dialogs" ]; then
         'is_viewable "$window" && is_viewable "$about" && [ "$(xdotool getactivewindow)" = "$about" ]'
 fi
 xdotool key Return
-wait_until "the About dialog closes" eval '! xdotool search --onlyvisible --name "^About Quintavel Varnel 2.0$" >/dev/null'
+wait_until "the About dialog closes" eval '! about_dialog_shows'
 
 xdotool key alt+f x
 wait_for_box

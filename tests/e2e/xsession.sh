@@ -98,8 +98,25 @@ start_game() {
     "$@" >"$game_log" 2>&1 &
     game_pid=$!
     pages_by_name=1
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
+    wait_until "the game's window shows" game_window_shows
     wait_until "the window manager gives the game's window the focus" window_is_active
+}
+
+# window_titled TITLE: the id of a shown window with this title, if any. Asked again until one shows, rather
+# than by xdotool's own wait, which ends with an error when a window it looks at goes away meanwhile, as
+# KWin's own windows do while it starts.
+window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+game_window_shows() {
+    window=$(window_titled "Quintavel Varnel 2.0")
+    [ -n "$window" ]
+}
+
+about_dialog_shows() {
+    about=$(window_titled "About Quintavel Varnel 2.0")
+    [ -n "$about" ]
 }
 
 # print_game_log [PATTERN]: shows what the game printed, for a failed test's log; with a pattern, the last 40
@@ -205,7 +222,7 @@ page_is() {
 
 # box_window: the id of a message box headed "Quintavel", if one is open.
 box_window() {
-    xdotool search --onlyvisible --name '^Quintavel$' 2>/dev/null | head -n 1
+    window_titled Quintavel
 }
 
 box_is_open() {
