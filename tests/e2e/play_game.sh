@@ -7,9 +7,10 @@
 # No; then the game ends with Alt+F4 (ENDING "alt+F4", the default) or File > Exit answered Yes (ENDING
 # "yes"), and must end with exit code 0.
 # Along the way, from what the window manager reports: the window has the keyboard focus at start, its frame
-# is centred on the screen's free area, the About dialog's frame first stands centred over the main window's,
-# and the About dialog's and the boxes' frames offer a close box but no minimising, maximising or resizing;
-# where the window manager minimises the About dialog all the same, it comes back with the main window.
+# is centred on the screen's free area, the About dialog's frame first stands centred over the main window's;
+# the About dialog's and the warning box's frames offer a close box but no minimising, maximising or
+# resizing, and the exit question's not even a close box, as far as the window manager heeds what they ask;
+# where it minimises the About dialog all the same, the dialog comes back with the main window.
 set -euo pipefail
 game=$1
 window_manager=${2:-openbox}
@@ -52,11 +53,14 @@ near() {
     [ "${off#-}" -le "$slack" ]
 }
 
-# Window managers that offer minimising a modal dialog whatever its _MOTIF_WM_HINTS ask (measured: openbox
-# 3.6 and KWin 5.27); they minimise the main window with it.
+# What the window managers make of a dialog's _MOTIF_WM_HINTS (measured): openbox 3.6 and KWin 5.27 offer
+# minimising a modal dialog all the same, and minimise the main window with it; openbox and xfwm4 4.18 offer
+# closing a dialog that asks for no close box.
+minimises_dialogs= closes_every_dialog=
 case $window_manager in
-openbox | kwin) minimises_dialogs=1 ;;
-*) minimises_dialogs= ;;
+openbox) minimises_dialogs=1 closes_every_dialog=1 ;;
+kwin) minimises_dialogs=1 ;;
+xfwm4) closes_every_dialog=1 ;;
 esac
 
 # offers_no_more_than_closing WINDOW WHAT: the window manager offers neither maximising nor resizing the
@@ -140,7 +144,11 @@ wait_until "the About dialog closes" eval '! about_dialog_shows'
 
 xdotool key alt+f x
 wait_for_box
-offers_no_more_than_closing "$(box_window)" "the exit question" # which only Yes or No ends
+question=$(box_window)
+offers_no_more_than_closing "$question" "the exit question"
+if [ -z "$closes_every_dialog" ] && xprop -id "$question" _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_ACTION_CLOSE; then
+    fail "the exit question, which only Yes or No ends, offers a close box"
+fi
 xdotool key Escape alt+F4 Tab
 # The box has handled the keys before Tab, which moves its focus from Yes to No.
 wait_until "the exit question's focus moves to No" eval '[ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = No ]'
