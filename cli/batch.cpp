@@ -96,7 +96,8 @@ void LineSplitter::keep(std::string_view part)
 {
     if (tooLong_)
         return;
-    if (pending_.size() + part.size() > maxLineBytes_) {
+    // One byte more than the cap may be the CR of a CRLF end, which lineOf drops before it measures.
+    if (pending_.size() + part.size() > maxLineBytes_ + 1) {
         tooLong_ = true;
         pending_.clear();
         return;

@@ -10,8 +10,8 @@
 
 namespace varnel::cli {
 
-/// The longest line a batch takes, in bytes without its line feed; two names of 199 characters fit with room
-/// to spare for decomposed accents and blanks around them. Longer lines are answered, never held.
+/// The longest line a batch takes, in bytes without its line end (LF or CR LF); two names of 199 characters fit with
+/// room to spare for decomposed accents and blanks around them. Longer lines are answered, never held.
 inline constexpr std::size_t BatchMaxLineBytes = 8192;
 
 /// Splits bytes that arrive in chunks of any size into lines ended by LF or CRLF (the last line may lack
@@ -27,7 +27,7 @@ public:
 
     explicit LineSplitter(std::size_t maxLineBytes = BatchMaxLineBytes) : maxLineBytes_(maxLineBytes)
     {
-        pending_.reserve(maxLineBytes);
+        pending_.reserve(maxLineBytes + 1);
     }
 
     /// Calls onLine(Line) for every line that the chunk completes, in order.
@@ -37,7 +37,7 @@ public:
             const std::string_view lineBytes = chunk.substr(0, end);
             chunk.remove_prefix(end + 1);
             if (pending_.empty() && !tooLong_) {
-                onLine(lineBytes.size() > maxLineBytes_ ? Line{{}, true} : Line{withoutReturn(lineBytes), false});
+                onLine(lineOf(lineBytes));
             } else {
                 keep(lineBytes);
                 passPending(onLine);
@@ -54,21 +54,23 @@ public:
     }
 
 private:
-    static std::string_view withoutReturn(std::string_view line)
+    /// The line without the CR of a CRLF end, or tooLong when what is left exceeds the cap.
+    Line lineOf(std::string_view lineBytes) const
     {
-        return line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
+        const std::string_view text = lineBytes.ends_with('\r') ? lineBytes.substr(0, lineBytes.size() - 1) : lineBytes;
+        return text.size() > maxLineBytes_ ? Line{{}, true} : Line{text, false};
     }
 
     void keep(std::string_view part);
 
     template <typename OnLine> void passPending(OnLine&& onLine)
     {
-        onLine(tooLong_ ? Line{{}, true} : Line{withoutReturn(pending_), false});
+        onLine(tooLong_ ? Line{{}, true} : lineOf(pending_));
         pending_.clear();
         tooLong_ = false;
     }
 
-    std::string pending_; // the start of a line that a later chunk ends
+    std::string pending_; // the start of a line that a later chunk ends, with room for the cap and a CR
     bool tooLong_ = false;
     std::size_t maxLineBytes_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/nametext.h"
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
 
 #include <QChar>
 
@@ -73,11 +74,11 @@ std::string visibleList(std::u32string_view characters)
     return list;
 }
 
-std::u32string charactersLacking(std::u32string_view name, std::u32string_view otherName)
+// What a working copy holds besides the cancel marks.
+std::u32string leftOf(std::u32string_view copy)
 {
     std::u32string left;
-    std::copy_if(name.begin(), name.end(), std::back_inserter(left),
-                 [otherName](char32_t c) { return c != CancelMark && !contains(otherName, c); });
+    std::copy_if(copy.begin(), copy.end(), std::back_inserter(left), [](char32_t c) { return c != CancelMark; });
     return left;
 }
 
@@ -91,18 +92,6 @@ void appendLine(std::string_view label, std::string_view value, std::string& out
 
 } // namespace
 
-MatchWorking WorkOutMatch(std::u32string_view guyName, std::u32string_view ladyName)
-{
-    MatchWorking working;
-    for (const char32_t c : guyName) {
-        if (c != CancelMark && contains(ladyName, c) && !contains(working.shared, c))
-            working.shared += c;
-    }
-    working.guyLeft = charactersLacking(guyName, ladyName);
-    working.ladyLeft = charactersLacking(ladyName, guyName);
-    return working;
-}
-
 std::string VisibleText(std::u32string_view text, SpaceShown space)
 {
     std::string visible;
@@ -113,11 +102,11 @@ std::string VisibleText(std::u32string_view text, SpaceShown space)
 
 std::string ExplanationText(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    const MatchWorking working = WorkOutMatch(guyName, ladyName);
-    const std::string guyCount = std::to_string(working.guyLeft.size());
-    const std::string ladyCount = std::to_string(working.ladyLeft.size());
+    const VerdictWorking working = WorkOutVerdictLiterally(guyName, ladyName);
+    const std::string guyCount = std::to_string(working.guyLeft);
+    const std::string ladyCount = std::to_string(working.ladyLeft);
     const std::size_t count = working.count();
-    const std::size_t verdict = count % VerdictTexts.size() + 1;
+    const int verdict = working.verdict();
 
     std::string text;
     appendLine("Guy's name, lower-cased:", VisibleText(guyName), text);
@@ -125,8 +114,8 @@ std::string ExplanationText(std::u32string_view guyName, std::u32string_view lad
     if (contains(guyName, CancelMark) || contains(ladyName, CancelMark))
         appendLine("Never counted:", VisibleText({&CancelMark, 1}) + ", the cancel mark", text);
     appendLine("In both, so cancelled:", visibleList(working.shared), text);
-    appendLine("Left of the guy's name:", visibleList(working.guyLeft) + "  (" + guyCount + ")", text);
-    appendLine("Left of the lady's name:", visibleList(working.ladyLeft) + "  (" + ladyCount + ")", text);
+    appendLine("Left of the guy's name:", visibleList(leftOf(working.guyCopy)) + "  (" + guyCount + ")", text);
+    appendLine("Left of the lady's name:", visibleList(leftOf(working.ladyCopy)) + "  (" + ladyCount + ")", text);
     appendLine("Count:", guyCount + " + " + ladyCount + " = " + std::to_string(count), text);
     appendLine("Verdict:",
                std::to_string(count) + " mod 6 + 1 = " + std::to_string(verdict) + ", " +

@@ -2,23 +2,10 @@
 
 // The working behind a verdict, written out for someone learning how the verdict comes about.
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace varnel::cli {
-
-/// What cancelling the shared characters leaves of two lower-cased names.
-struct MatchWorking
-{
-    std::u32string shared;   ///< each character value found in both names, once, in the guy's order
-    std::u32string guyLeft;  ///< the guy's characters that the lady's name lacks, the cancel mark never among them
-    std::u32string ladyLeft; ///< the lady's characters that the guy's name lacks, the cancel mark never among them
-
-    std::size_t count() const { return guyLeft.size() + ladyLeft.size(); }
-};
-
-MatchWorking WorkOutMatch(std::u32string_view guyName, std::u32string_view ladyName);
 
 enum class SpaceShown
 {
@@ -32,7 +19,7 @@ enum class SpaceShown
 std::string VisibleText(std::u32string_view text, SpaceShown space = SpaceShown::AsSymbol);
 
 /// The lines that follow the verdict line: both lower-cased names, the shared characters, what is left
-/// on each side, the count and the verdict number it gives.
+/// on each side, the count and the verdict number it gives, as the verdict's literal steps work them out.
 std::string ExplanationText(std::u32string_view guyName, std::u32string_view ladyName);
 
 } // namespace varnel::cli

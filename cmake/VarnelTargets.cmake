@@ -37,23 +37,56 @@ function(varnel_add_test name)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
 endfunction()
 
-# varnel_add_fuzzer(NAME SOURCES files... LIBS targets...)
-# A libFuzzer target; CTest runs it for a bounded time.
+# varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
+#                   [MAX_LEN bytes])
+# A libFuzzer target. In the sanitizer build the libraries UNDER_TEST are compiled with coverage instrumentation
+# (-fsanitize=fuzzer-no-link), without which libFuzzer sees only the harness's own edges and cannot steer into the
+# code it tests. The SEEDS are copied into the build tree as the seed corpus. CTest runs the target twice (label
+# fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS (default 20), starting from
+# the seeds and keeping what it finds in a corpus of the build tree, with inputs of up to MAX_LEN bytes (default
+# 4096; seeds are cut to it).
 function(varnel_add_fuzzer name)
     if(NOT VARNEL_FUZZING)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SECONDS" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SECONDS;MAX_LEN" "SOURCES;LIBS;UNDER_TEST;SEEDS" ${ARGN})
     if(NOT ARG_SECONDS)
         set(ARG_SECONDS 20)
+    endif()
+    if(NOT ARG_MAX_LEN)
+        set(ARG_MAX_LEN 4096)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE ${ARG_UNDER_TEST} ${ARG_LIBS})
     varnel_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=4096 -print_final_stats=0)
-    set_tests_properties(${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(VARNEL_SANITIZE)
+        foreach(library IN LISTS ARG_UNDER_TEST)
+            get_target_property(aliased ${library} ALIASED_TARGET)
+            if(aliased)
+                set(library ${aliased})
+            endif()
+            target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
+        endforeach()
+    endif()
+
+    set(seeds ${CMAKE_CURRENT_BINARY_DIR}/seeds/${name})
+    set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})
+    file(REMOVE_RECURSE ${seeds})
+    foreach(seed IN LISTS ARG_SEEDS)
+        get_filename_component(seed_name ${seed} NAME)
+        configure_file(${seed} ${seeds}/${seed_name} COPYONLY)
+    endforeach()
+    file(MAKE_DIRECTORY ${corpus})
+    add_test(NAME ${name}_seeds COMMAND ${name} -runs=0 ${seeds})
+    add_test(NAME ${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=${ARG_MAX_LEN} -print_final_stats=1
+                                  ${corpus} ${seeds})
+    # ASan holds 256 MiB of freed memory out of reuse by default, so every run touches fresh pages; on this machine
+    # the page faults took two thirds of fuzz_batch's time (124 against 394 runs a second with 8 MiB). A run frees
+    # far less than 16 MiB, so a use after free within it is still caught.
+    set_tests_properties(${name}_seeds ${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+                         ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::quarantine_size_mb=16")
 endfunction()
 
 # varnel_add_resources(NAME PREFIX /prefix FILES files... [SOURCES files...])

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace varnel {
 namespace {
@@ -26,12 +27,60 @@ char32_t codeOf(char c)
     return static_cast<unsigned char>(c);
 }
 
+constexpr char32_t CapitalIWithDotAbove = U'\u0130';
+constexpr char32_t CapitalSigma = U'\u03A3';
+constexpr char32_t FinalSigma = U'\u03C2';
+
+// Unicode's simple lower-case mapping: one character for one, whatever the locale.
 char32_t lowerCase(char32_t c)
 {
     // ASCII needs no call into the Unicode tables, and most names are ASCII.
     if (c < 0x80)
         return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+    // QChar::toLower (Qt 6.4) leaves U+0130 as it is, because its full mapping is two characters (i and a combining
+    // dot above); its simple mapping is i.
+    if (c == CapitalIWithDotAbove)
+        return U'i';
     return QChar::toLower(c);
+}
+
+// Unicode's Cased property, by category: Unicode also counts a few modifier letters and the circled and Roman
+// numeral letters, which a Greek name does not hold beside its sigma.
+bool isCased(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Letter_Lowercase || category == QChar::Letter_Uppercase ||
+           category == QChar::Letter_Titlecase;
+}
+
+// Unicode's Case_Ignorable property: marks, format characters, modifiers, and the apostrophes, full stops, colons
+// and middle dots that stand inside words (Word_Break MidLetter, MidNumLet and Single_Quote).
+bool isCaseIgnorable(char32_t c)
+{
+    constexpr std::array<char32_t, 17> InsideWords = {U'\'',     U'.',      U':',      U'\u00B7', U'\u0387', U'\u055F',
+                                                      U'\u05F4', U'\u2018', U'\u2019', U'\u2024', U'\u2027', U'\uFE13',
+                                                      U'\uFE52', U'\uFE55', U'\uFF07', U'\uFF0E', U'\uFF1A'};
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+    case QChar::Letter_Modifier:
+    case QChar::Symbol_Modifier:
+        return true;
+    default:
+        return std::find(InsideWords.begin(), InsideWords.end(), c) != InsideWords.end();
+    }
+}
+
+// Unicode's Final_Sigma condition for the character at `at`: a cased letter before it and none after it, each side
+// looked at past case-ignorable characters. A capital sigma there lower-cases to the final form, still one character.
+bool endsAWord(std::u32string_view text, std::size_t at)
+{
+    const auto significant = [](char32_t c) { return !isCaseIgnorable(c); };
+    const auto before =
+        std::find_if(text.rbegin() + static_cast<std::ptrdiff_t>(text.size() - at), text.rend(), significant);
+    const auto after = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at) + 1, text.end(), significant);
+    return before != text.rend() && isCased(*before) && (after == text.end() || !isCased(*after));
 }
 
 // The lower-case letter of each byte read as the Latin-1 character of the same value: one lookup a byte
@@ -89,8 +138,8 @@ std::string_view TrimName(std::string_view text)
 std::u32string LowerCaseName(std::u32string_view text)
 {
     std::u32string lowered(text);
-    for (char32_t& c : lowered)
-        c = lowerCase(c);
+    for (std::size_t i = 0; i < lowered.size(); ++i)
+        lowered[i] = lowered[i] == CapitalSigma && endsAWord(text, i) ? FinalSigma : lowerCase(lowered[i]);
     return lowered;
 }
 
@@ -121,8 +170,7 @@ bool IsValidName(std::string_view name)
 
 bool SameName(std::u32string_view first, std::u32string_view second)
 {
-    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-                      [](char32_t a, char32_t b) { return lowerCase(a) == lowerCase(b); });
+    return first.size() == second.size() && LowerCaseName(first) == LowerCaseName(second);
 }
 
 AcceptedName AcceptName(std::u32string_view fieldText)

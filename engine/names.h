@@ -20,7 +20,9 @@ inline constexpr std::string_view InvalidNameMessage = "Enter a valid name? The 
 /// The text without its leading and trailing blanks (U+0000 to U+0020). U+00A0 is not blank.
 std::u32string TrimName(std::u32string_view text);
 
-/// The text with every upper-case letter replaced by its lower-case letter; the length never changes.
+/// The text with every upper-case letter replaced by its lower-case letter by Unicode's simple case mapping,
+/// whatever the locale (İ becomes i), and a capital sigma that ends a word by the final sigma ς, as Unicode's
+/// lower-casing of text does; the length never changes.
 std::u32string LowerCaseName(std::u32string_view text);
 
 /// False when a separator (space, apostrophe, hyphen-minus, no-break space) stands twice in a row,

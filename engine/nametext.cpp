@@ -70,7 +70,10 @@ std::u32string NormalizedNameText(std::u32string text)
 {
     if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
         return text;
-    return QString::fromStdU32String(text).normalized(QString::NormalizationForm_C).toStdU32String();
+    // Built from its UTF-16 units, not decoded: QString::fromStdU32String would drop a leading U+FEFF.
+    const std::u16string utf16 = Utf16FromNameText(text);
+    const QString units(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
+    return units.normalized(QString::NormalizationForm_C).toStdU32String();
 }
 
 std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
@@ -103,6 +106,23 @@ std::string Utf8FromNameText(std::u32string_view text)
     out.reserve(text.size());
     for (const char32_t c : text)
         appendUtf8(out, c);
+    return out;
+}
+
+std::u16string Utf16FromNameText(std::u32string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (char32_t c : text) {
+        if (!isScalarValue(c))
+            c = ReplacementCharacter;
+        if (c < 0x10000) {
+            out += static_cast<char16_t>(c);
+        } else {
+            out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+            out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+    }
     return out;
 }
 

@@ -9,7 +9,8 @@
 
 namespace varnel {
 
-/// The NFC form of the text.
+/// The NFC form of the text. Every character stays a character of the name, a leading U+FEFF included: in a
+/// name it is a zero-width format character like U+200B, kept, counted and shown, never taken for a byte-order mark.
 std::u32string NormalizedNameText(std::u32string text);
 
 /// Strict UTF-8 to NFC code points; none when the bytes are not well-formed UTF-8
@@ -18,5 +19,9 @@ std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8);
 
 /// UTF-8 for the text; a value that is no Unicode scalar value is written as U+FFFD.
 std::string Utf8FromNameText(std::u32string_view text);
+
+/// UTF-16 for the text, the same way. A QString made of these units as they stand keeps every character, where
+/// Qt 6's decoding constructors (QString::fromUcs4, fromStdU32String, fromUtf16, fromUtf8) drop a leading U+FEFF.
+std::u16string Utf16FromNameText(std::u32string_view text);
 
 } // namespace varnel

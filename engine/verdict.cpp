@@ -1,3 +1,22 @@
+// ComputeVerdict, fast. Its plain definition, the literal steps on working copies, is ComputeVerdictLiterally
+// (verdictreference.cpp); tests, fuzzers and the benchmark compare the two. Striking a value out of both names
+// wherever it stands leaves exactly the characters whose value the other name lacks, so every way below counts
+// those with a table of "which name holds this character" instead of scanning: linear, not quadratic.
+//
+// The ways, chosen by the names' length together and the highest character code in them:
+//   fewer than 64 characters (the common call, inlined into verdictOf):
+//     codes below U+0100, ASCII and Latin-1  countPresentInClearedTables: two small tables, cleared sixteen bytes
+//                                            a store, cheaper than any per-name bookkeeping
+//     codes below U+0800 (Greek, Cyrillic,   countPresentInTablesWrittenFirst: each table entry written by a pass
+//     Hebrew, Arabic...)                     over the names before it is read, so no table is cleared at all
+//   64 characters and more (out of line):
+//     codes below U+0800                     countPresentInClearedTables; code points are read two a load and
+//                                            summed in bytes (TwoCodesALoad), as loads and stores are the cost
+//   any length, a code at U+0800 or above    countLackingFarApart: a flag per Basic Multilingual Plane character,
+//   (CJK, emoji, beyond Unicode)             only the names' own entries cleared; characters outside the plane
+//                                            looked up by a scan, as they are rare
+// The overloads for names of single bytes (the batch's ASCII lines) take the same ways with no wider copy.
+
 #include "engine/verdict.h"
 
 #include <array>

@@ -1,10 +1,10 @@
-// ComputeVerdict beside a literal rendering of the cancelling steps: fixed working copies, cancel marks
-// written over every occurrence, a quadratic scan. Prints nanoseconds per call for short and full-length names.
+// ComputeVerdict beside ComputeVerdictLiterally, the cancelling steps as they are defined: working copies, cancel
+// marks written over every occurrence, a quadratic scan. Prints nanoseconds per call for short and full-length names.
 
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,59 +18,14 @@ using Pair = std::pair<std::u32string, std::u32string>;
 
 constexpr int Rounds = 150;
 
-// Two working copies of 200 characters each, the name followed by a terminating zero.
-using WorkingCopy = std::array<char32_t, 200>;
-
-WorkingCopy workingCopy(std::u32string_view name)
+int computeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    WorkingCopy copy;
-    std::copy(name.begin(), name.end(), copy.begin());
-    copy[name.size()] = U'\0';
-    return copy;
-}
-
-bool holds(const WorkingCopy& copy, char32_t c)
-{
-    for (std::size_t i = 0; copy[i] != U'\0'; ++i) {
-        if (copy[i] == c)
-            return true;
-    }
-    return false;
-}
-
-void cancelAll(WorkingCopy& copy, char32_t c)
-{
-    for (std::size_t i = 0; copy[i] != U'\0'; ++i) {
-        if (copy[i] == c)
-            copy[i] = varnel::CancelMark;
-    }
-}
-
-std::size_t countUncancelled(const WorkingCopy& copy)
-{
-    std::size_t count = 0;
-    for (std::size_t i = 0; copy[i] != U'\0'; ++i)
-        count += copy[i] != varnel::CancelMark;
-    return count;
+    return varnel::ComputeVerdict(guyName, ladyName);
 }
 
 int literalVerdict(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    WorkingCopy guy = workingCopy(guyName);
-    WorkingCopy lady = workingCopy(ladyName);
-    for (std::size_t i = 0; guy[i] != U'\0'; ++i) {
-        const char32_t c = guy[i];
-        if (c == varnel::CancelMark || !holds(lady, c))
-            continue;
-        cancelAll(guy, c);
-        cancelAll(lady, c);
-    }
-    return static_cast<int>((countUncancelled(guy) + countUncancelled(lady)) % 6) + 1;
-}
-
-int computeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
-{
-    return varnel::ComputeVerdict(guyName, ladyName);
+    return varnel::ComputeVerdictLiterally(guyName, ladyName);
 }
 
 std::u32string randomName(std::mt19937& random, std::size_t length, std::u32string_view alphabet)

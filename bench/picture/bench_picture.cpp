@@ -9,6 +9,7 @@
 #include "ui/widgets/picture/formpicture.h"
 #include "ui/widgets/picture/jpegimage.h"
 #include "ui/widgets/picture/picturebox.h"
+#include "varnel/picturenames.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -20,19 +21,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
 
-const char* const pictureNames[] = {"fire",        "man",    "male-sign", "woman",    "female-sign",
-                                    "friends",     "lovers", "admirers",  "marriage", "enemies",
-                                    "sweethearts", "logo",   "portrait"};
+using varnel::PictureNames;
 
-QString resourcePath(const char* name, const char* suffix = "")
+QString resourcePath(std::string_view name, const char* suffix = "")
 {
-    return QStringLiteral(":/pictures/%1%2.jpg").arg(QLatin1String(name), QLatin1String(suffix));
+    return QStringLiteral(":/pictures/%1%2.jpg")
+        .arg(QLatin1String(name.data(), qsizetype(name.size())), QLatin1String(suffix));
 }
 
 QByteArray readResource(const QString& path)
@@ -48,7 +47,7 @@ QByteArray readResource(const QString& path)
 std::vector<QByteArray> readStreams(const char* suffix)
 {
     std::vector<QByteArray> streams;
-    for (const char* name : pictureNames)
+    for (const std::string_view name : PictureNames)
         streams.push_back(readResource(resourcePath(name, suffix)));
     return streams;
 }
@@ -132,19 +131,19 @@ void benchDecoding(const char* what, const char* suffix, int rounds, qsizetype& 
 void benchHeaders(int rounds, qsizetype& sink)
 {
     std::vector<std::unique_ptr<varnel::PictureBox>> controls;
-    for (std::size_t i = 0; i < std::size(pictureNames); ++i)
+    for (std::size_t i = 0; i < PictureNames.size(); ++i)
         controls.push_back(std::make_unique<varnel::PictureBox>());
     const Round loadForms = [&controls] {
         qsizetype pixels = 0;
         for (std::size_t i = 0; i < controls.size(); ++i) {
-            varnel::loadFormPicture(*controls[i], resourcePath(pictureNames[i]));
+            varnel::loadFormPicture(*controls[i], resourcePath(PictureNames[i]));
             pixels += controls[i]->picture2x()->width();
         }
         return pixels;
     };
     const Round readHeadersAlone = [] {
         qsizetype pixels = 0;
-        for (const char* name : pictureNames)
+        for (const std::string_view name : PictureNames)
             pixels += varnel::JpegImage(readResource(resourcePath(name))).width();
         return pixels;
     };

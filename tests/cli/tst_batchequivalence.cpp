@@ -1,3 +1,4 @@
+#include "batchanswers.h"
 #include "cli/batch.h"
 
 #include <QTest>
@@ -8,15 +9,10 @@ using namespace varnel::cli;
 
 namespace {
 
-// The answers to every line of the input, each line answered the given way.
 QByteArray answersOf(const QByteArray& input, BatchWay way)
 {
-    std::string answers;
-    LineSplitter lines;
-    const auto answer = [&](LineSplitter::Line line) { AppendBatchAnswer(line, answers, way); };
-    lines.feed({input.constData(), std::size_t(input.size())}, answer);
-    lines.finish(answer);
-    return QByteArray::fromStdString(answers);
+    return QByteArray::fromStdString(
+        varnel::testing::batchAnswers({input.constData(), std::size_t(input.size())}, way));
 }
 
 // A line of two names from pieces that ASCII text and UTF-8 text both hold: capitals, blanks of every kind,

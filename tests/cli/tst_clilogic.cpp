@@ -1,11 +1,11 @@
-#include "../engine/generatednames.h"
 #include "cli/batch.h"
 #include "cli/explanation.h"
-#include "engine/verdict.h"
+#include "shownhazards.h"
 
 #include <QTest>
 
-using namespace varnel;
+#include <algorithm>
+
 using namespace varnel::cli;
 
 namespace {
@@ -37,12 +37,12 @@ class TestCliLogic : public QObject
 private slots:
     void splitsLinesWhateverTheChunks_data();
     void splitsLinesWhateverTheChunks();
-    void workingCountGivesTheEngineVerdict();
     void shownTextHoldsNothingATerminalActsOn();
 };
 
 // Catches: a line lost, split or joined where a chunk ends (between CR and LF, right after LF),
-// a last line without line feed dropped, an over-long line answered twice or letting its tail through.
+// a last line without line feed dropped, an over-long line answered twice or letting its tail through, the CR of
+// a CR LF end counted against the limit.
 void TestCliLogic::splitsLinesWhateverTheChunks_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -60,6 +60,12 @@ void TestCliLogic::splitsLinesWhateverTheChunks_data()
     QTest::newRow("too long, twice in a row")
         << QByteArray("abcdefghijk\nabcdefghijk\n") << QStringList{TooLong, TooLong};
     QTest::newRow("too long at the end") << QByteArray("ab\nabcdefghijklmnop") << QStringList{"ab", TooLong};
+    QTest::newRow("as long as allowed, then CR LF") << QByteArray("12345678\r\nab\n") << QStringList{"12345678", "ab"};
+    QTest::newRow("one byte too long, then CR LF") << QByteArray("123456789\r\nab\n") << QStringList{TooLong, "ab"};
+    QTest::newRow("as long as allowed, then a last CR")
+        << QByteArray("ab\n12345678\r") << QStringList{"ab", "12345678"};
+    QTest::newRow("as long as allowed and a CR of its own, then CR LF")
+        << QByteArray("12345678\r\r\nab\n") << QStringList{TooLong, "ab"};
 }
 
 void TestCliLogic::splitsLinesWhateverTheChunks()
@@ -71,33 +77,17 @@ void TestCliLogic::splitsLinesWhateverTheChunks()
         QVERIFY2(splitInChunks(input, chunkSize, 8) == lines, qPrintable(QString::number(chunkSize) + "-byte chunks"));
 }
 
-// Catches: an explanation whose count, taken modulo 6, is not the verdict the engine gives, on any names.
-void TestCliLogic::workingCountGivesTheEngineVerdict()
-{
-    testing::NameGenerator names(2024);
-    for (int i = 0; i < 3000; ++i) {
-        const std::u32string guy = names.next();
-        const std::u32string lady = names.next();
-        const MatchWorking working = WorkOutMatch(guy, lady);
-        QCOMPARE(int(working.count() % 6) + 1, ComputeVerdict(guy, lady));
-    }
-}
-
 // Catches: a character that moves the cursor, ends the line, starts a terminal sequence, reorders the line
 // or hides itself getting through into a shown name, whichever character it is.
 void TestCliLogic::shownTextHoldsNothingATerminalActsOn()
 {
-    const auto isHazard = [](char32_t c) {
-        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) || c == 0x2028 || c == 0x2029 ||
-               (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
-    };
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
         const std::u32string text{U'a', c, U'b'};
         const QString shown = QString::fromStdString(VisibleText(text, SpaceShown::AsItself));
         const std::u32string shownCharacters = shown.toStdU32String();
-        QVERIFY2(std::none_of(shownCharacters.begin(), shownCharacters.end(), isHazard),
+        QVERIFY2(std::none_of(shownCharacters.begin(), shownCharacters.end(), varnel::testing::isShownHazard),
                  qPrintable(QString::asprintf("U+%04X shown as %s", unsigned(c), qPrintable(shown))));
     }
 }

@@ -82,6 +82,12 @@ QByteArray longBatchAnswer(int i)
     return QByteArray(verdicts[(7 + digits.size()) % 6]) + '\n';
 }
 
+// "John<TAB>Mary", the lady's name after as many blanks as make the line `bytes` long.
+QByteArray batchLineOfBytes(int bytes)
+{
+    return "John\t" + QByteArray(bytes - 9, ' ') + "Mary";
+}
+
 } // namespace
 
 /// The varnel-match command as a user runs it: arguments and standard input in, answers and exit code out.
@@ -112,7 +118,8 @@ private slots:
 };
 
 // Catches: a wrong verdict, names printed lower-cased or untrimmed, decomposed text not normalised,
-// a length limit that is off by one or counts before normalising, "--" not ending the options.
+// a length limit that is off by one or counts before normalising, "--" not ending the options, a letter lower-cased
+// otherwise than by Unicode's mapping.
 void TestMatchCommand::answersWithTheVerdict_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -136,6 +143,10 @@ void TestMatchCommand::answersWithTheVerdict_data()
     QTest::newRow("a name after --") << QStringList{"--", "-x", "-y"} << "-x and -y are Admirers";
     QTest::newRow("options after names") << QStringList{"tom", "lucy", "--"} << "tom and lucy are Lovers";
     QTest::newRow("single hyphen is a name") << QStringList{"-", "ann-"} << "- and ann- are Suitable Marriage Partners";
+    QTest::newRow("Turkish dotted capitals")
+        << QStringList{u"İSMAİL"_s, u"ismail"_s} << u"İSMAİL and ismail are Friends"_s;
+    QTest::newRow("Greek final sigma") << QStringList{u"ΟΔΥΣΣΕΥΣ"_s, u"Οδυσσευς"_s}
+                                       << u"ΟΔΥΣΣΕΥΣ and Οδυσσευς are Friends"_s;
 }
 
 void TestMatchCommand::answersWithTheVerdict()
@@ -150,7 +161,8 @@ void TestMatchCommand::answersWithTheVerdict()
 }
 
 // Catches: a name's escape sequence, line feed, tab, zero-width or bidirectional character written raw, so the
-// answer drives the terminal, spans lines or hides what was counted; a plain inner space shown as a symbol.
+// answer drives the terminal, spans lines or hides what was counted; a plain inner space shown as a symbol; a
+// U+FEFF dropped from the start of an argument but shown and counted after a blank.
 void TestMatchCommand::showsNamesSafely_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -169,6 +181,10 @@ void TestMatchCommand::showsNamesSafely_data()
     QTest::newRow("no-break space shown, space kept")
         << QStringList{u"Jean\u00A0Luc"_s, "Ann Lee"} << "Jean<U+00A0>Luc and Ann Lee are Sweethearts";
     QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Sweethearts";
+    QTest::newRow("U+FEFF at the start") << QStringList{u"\uFEFFJohn"_s, "Mary"}
+                                         << "<U+FEFF>John and Mary are Suitable Marriage Partners";
+    QTest::newRow("U+FEFF after a blank")
+        << QStringList{u" \uFEFFJohn"_s, "Mary"} << "<U+FEFF>John and Mary are Suitable Marriage Partners";
 }
 
 void TestMatchCommand::showsNamesSafely()
@@ -288,7 +304,8 @@ void TestMatchCommand::printsHelpAndVersion()
     QVERIFY2(QRegularExpression(outputPattern).match(out).hasMatch(), qPrintable(out));
 }
 
-// Catches: a wrong working shown, invisible characters printed as they are, the cancel mark counted or shared.
+// Catches: a wrong working shown, invisible characters printed as they are, the cancel mark counted or shared, a
+// name lower-cased or counted otherwise than the verdict line shows it.
 void TestMatchCommand::explainsTheWorking_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -315,6 +332,27 @@ void TestMatchCommand::explainsTheWorking_data()
                                              "Left of the lady's name:  j e n <U+00A0> l u c  (7)\n"
                                              "Count:                    1 + 7 = 8\n"
                                              "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
+    QTest::newRow("U+FEFF, shown and counted")
+        << QStringList{"--explain", u"\uFEFFJohn"_s, "Mary"}
+        << u"<U+FEFF>John and Mary are Suitable Marriage Partners\n"
+           "\n"
+           "Guy's name, lower-cased:  <U+FEFF>john\n"
+           "Lady's name, lower-cased: mary\n"
+           "In both, so cancelled:    none\n"
+           "Left of the guy's name:   <U+FEFF> j o h n  (5)\n"
+           "Left of the lady's name:  m a r y  (4)\n"
+           "Count:                    5 + 4 = 9\n"
+           "Verdict:                  9 mod 6 + 1 = 4, Suitable Marriage Partners\n"_s;
+    QTest::newRow("Turkish dotted capitals") << QStringList{"--explain", u"İSMAİL"_s, u"ismail"_s}
+                                             << u"İSMAİL and ismail are Friends\n"
+                                                "\n"
+                                                "Guy's name, lower-cased:  ismail\n"
+                                                "Lady's name, lower-cased: ismail\n"
+                                                "In both, so cancelled:    i s m a l\n"
+                                                "Left of the guy's name:   none  (0)\n"
+                                                "Left of the lady's name:  none  (0)\n"
+                                                "Count:                    0 + 0 = 0\n"
+                                                "Verdict:                  0 mod 6 + 1 = 1, Friends\n"_s;
     QTest::newRow("nothing left") << QStringList{"--explain", "Anna", "ANNA"}
                                   << u"Anna and ANNA are Friends\n"
                                      "\n"
@@ -381,7 +419,8 @@ void TestMatchCommand::explanationAgreesWithTheVerdict()
 }
 
 // Catches: a lost or doubled answer, a line end other than LF accepted wrongly, a bad line that stops the
-// batch, an over-long line held or split into several answers.
+// batch, an over-long line held or split into several answers, the CR of a CR LF end counted against the limit,
+// a name read otherwise than in the other modes.
 void TestMatchCommand::answersEachBatchLine_data()
 {
     QTest::addColumn<QByteArray>("input");
@@ -412,6 +451,16 @@ void TestMatchCommand::answersEachBatchLine_data()
     QTest::newRow("line too long") << "John\t" + QByteArray(100000, 'y') + '\n' << QByteArray("0\tline too long\n");
     QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
                                         << QByteArray("3\tAdmirers\n0\tline too long\n");
+    QTest::newRow("U+FEFF at the start of a line and after a blank")
+        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
+        << QByteArray("4\tSuitable Marriage Partners\n4\tSuitable Marriage Partners\n");
+    QTest::newRow("Turkish and Greek capitals")
+        << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
+    QTest::newRow("line of 8192 bytes, LF") << batchLineOfBytes(8192) + '\n' << QByteArray("3\tAdmirers\n");
+    QTest::newRow("line of 8192 bytes, CR LF") << batchLineOfBytes(8192) + "\r\n" << QByteArray("3\tAdmirers\n");
+    QTest::newRow("line of 8193 bytes, LF") << batchLineOfBytes(8193) + '\n' << QByteArray("0\tline too long\n");
+    QTest::newRow("line of 8193 bytes, CR LF") << batchLineOfBytes(8193) + "\r\n" + "Ray\tRuth\n"
+                                               << QByteArray("0\tline too long\n6\tSweethearts\n");
     QTest::newRow("bad lines between good ones")
         << "John\tMary\nbad\nRay\tRuth\n" + QByteArray(20000, '\t') + "\nTom\tLucy\n\xff\n\nPeter\tSusan\n"
         << QByteArray("3\tAdmirers\n0\tline without exactly one tab\n6\tSweethearts\n0\tline too long\n2\tLovers\n"

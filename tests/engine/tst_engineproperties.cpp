@@ -1,6 +1,8 @@
 #include "engine/names.h"
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
 #include "generatednames.h"
+#include "latin1.h"
 
 #include <algorithm>
 #include <array>
@@ -8,27 +10,14 @@
 #include <QTest>
 
 #include <random>
-#include <set>
 
 using namespace varnel;
+using varnel::testing::bytesOf;
+using varnel::testing::latin1Of;
 
 namespace {
 
 constexpr int Cases = 3000;
-
-// The verdict straight from its definition: the characters of each name whose value the other name
-// lacks, the cancel mark never counted.
-int verdictByDefinition(const std::u32string& guy, const std::u32string& lady)
-{
-    const std::set<char32_t> guyValues(guy.begin(), guy.end());
-    const std::set<char32_t> ladyValues(lady.begin(), lady.end());
-    std::size_t count = 0;
-    for (char32_t c : guy)
-        count += c != CancelMark && !ladyValues.count(c);
-    for (char32_t c : lady)
-        count += c != CancelMark && !guyValues.count(c);
-    return static_cast<int>(count % 6) + 1;
-}
 
 // A value beyond Unicode whose lowest bytes are those of the letter a.
 constexpr char32_t BeyondUnicodeA = 0x01000061;
@@ -70,19 +59,6 @@ private:
     std::mt19937 random_;
 };
 
-std::string bytesOf(const std::u32string& latin1)
-{
-    return std::string(latin1.begin(), latin1.end());
-}
-
-// The text with each character replaced by the Latin-1 character of its lowest eight bits.
-std::u32string latin1Of(std::u32string text)
-{
-    for (char32_t& c : text)
-        c %= 0x100;
-    return text;
-}
-
 } // namespace
 
 /// Properties of the name rules and the verdict that hold for every input.
@@ -112,7 +88,7 @@ void TestEngineProperties::verdictMatchesItsDefinitionForAnyNames()
         const std::u32string lady = (i % 4 == 0) ? guy.substr(0, guy.size() / 2) + names.next() : names.next();
         const int verdict = ComputeVerdict(guy, lady);
         QVERIFY(verdict >= 1 && verdict <= 6);
-        QCOMPARE(verdict, verdictByDefinition(guy, lady));
+        QCOMPARE(verdict, ComputeVerdictLiterally(guy, lady));
         QCOMPARE(ComputeVerdict(lady, guy), verdict);
     }
 }
@@ -174,8 +150,8 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
     QFETCH(QString, lady);
     const std::u32string guyName = guy.toStdU32String();
     const std::u32string ladyName = lady.toStdU32String();
-    QCOMPARE(ComputeVerdict(guyName, ladyName), verdictByDefinition(guyName, ladyName));
-    QCOMPARE(ComputeVerdict(ladyName, guyName), verdictByDefinition(ladyName, guyName));
+    QCOMPARE(ComputeVerdict(guyName, ladyName), ComputeVerdictLiterally(guyName, ladyName));
+    QCOMPARE(ComputeVerdict(ladyName, guyName), ComputeVerdictLiterally(ladyName, guyName));
 }
 
 // Catches: a range check that misses the character in some place of a name of some length (the scalar reading
@@ -192,8 +168,8 @@ void TestEngineProperties::verdictMatchesItsDefinitionWithOneCharacterBeyondTheW
                 for (std::size_t i = 0; i < length; ++i)
                     guy[i] = Letters[i * 7 % Letters.size()];
                 guy[at] = beyond;
-                QCOMPARE(ComputeVerdict(guy, lady), verdictByDefinition(guy, lady));
-                QCOMPARE(ComputeVerdict(lady, guy), verdictByDefinition(lady, guy));
+                QCOMPARE(ComputeVerdict(guy, lady), ComputeVerdictLiterally(guy, lady));
+                QCOMPARE(ComputeVerdict(lady, guy), ComputeVerdictLiterally(lady, guy));
             }
         }
     }
@@ -206,7 +182,7 @@ void TestEngineProperties::verdictMatchesItsDefinitionOnBoundaryCharacters()
     for (int i = 0; i < Cases; ++i) {
         const std::u32string guy = names.next();
         const std::u32string lady = names.next();
-        QCOMPARE(ComputeVerdict(guy, lady), verdictByDefinition(guy, lady));
+        QCOMPARE(ComputeVerdict(guy, lady), ComputeVerdictLiterally(guy, lady));
     }
 }
 

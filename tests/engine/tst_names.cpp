@@ -27,8 +27,8 @@ private slots:
     void rejectsOnlyDoubledSeparatorsAndTheDivisionSign_data();
     void rejectsOnlyDoubledSeparatorsAndTheDivisionSign();
     void lowerCasesTheWestEuropeanLettersLikeItsCodePage();
-    void lowerCasesOtherScriptsWithoutChangingTheLength_data();
-    void lowerCasesOtherScriptsWithoutChangingTheLength();
+    void lowerCasesNamesAsTheirLanguagesWriteThem_data();
+    void lowerCasesNamesAsTheirLanguagesWriteThem();
     void sameNameFoldsCaseAndNothingElse_data();
     void sameNameFoldsCaseAndNothingElse();
 };
@@ -83,8 +83,8 @@ void TestNames::acceptNameFollowsTheRulesInOrder()
     QCOMPARE(result.accepted, accepted);
 }
 
-// Catches: trimming inside the text, trimming the no-break space or other characters above U+0020, or
-// treating U+0000 as anything but blank.
+// Catches: trimming inside the text, trimming the no-break space or other characters above U+0020 (U+FEFF,
+// which a decoder may take for a byte-order mark, among them), or treating U+0000 as anything but blank.
 void TestNames::trimRemovesOnlyBlanksAtTheEnds_data()
 {
     QTest::addColumn<QString>("text");
@@ -94,6 +94,7 @@ void TestNames::trimRemovesOnlyBlanksAtTheEnds_data()
     QTest::newRow("no-break space stays") << u"\u00A0a\u00A0"_s << u"\u00A0a\u00A0"_s;
     QTest::newRow("U+0021 is not blank") << "!a!" << "!a!";
     QTest::newRow("ideographic space is not blank") << u"\u3000a"_s << u"\u3000a"_s;
+    QTest::newRow("zero-width no-break space is not blank") << u" \uFEFFa\uFEFF "_s << u"\uFEFFa\uFEFF"_s;
     QTest::newRow("single character") << " x " << "x";
     QTest::newRow("all blank") << "\x01\x02 " << "";
 }
@@ -161,22 +162,34 @@ void TestNames::lowerCasesTheWestEuropeanLettersLikeItsCodePage()
     }
 }
 
-// Catches: full case mappings (İ to i and a combining dot, ẞ to ss) that would change the length.
-void TestNames::lowerCasesOtherScriptsWithoutChangingTheLength_data()
+// Catches: a case table that follows a locale or leaves a letter unmapped (İ kept, so İSMAİL and ismail differ),
+// a capital sigma at a word's end that does not become ς (so ΟΔΥΣΣΕΥΣ and Οδυσσευς differ) or becomes it inside
+// a word, and full case mappings (İ to i and a combining dot, ẞ to ss) that would change the length.
+void TestNames::lowerCasesNamesAsTheirLanguagesWriteThem_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lowered");
 
-    QTest::newRow("Cyrillic") << u"ЖАННА"_s << u"жанна"_s;
-    QTest::newRow("Greek, final sigma left to the mapping") << u"ΟΔΥΣΣΕΥΣ"_s << u"οδυσσευσ"_s;
-    QTest::newRow("dotted capital I, whose full mapping has two characters, stays") << u"\u0130"_s << u"\u0130"_s;
-    QTest::newRow("capital sharp s") << u"\u1E9E"_s << u"\u00DF"_s;
+    QTest::newRow("Turkish, dotted capital I") << u"İSMAİL"_s << u"ismail"_s;
+    QTest::newRow("Turkish, dotless i kept, I to i whatever the locale") << u"IŞIK ılgaz"_s << u"işik ılgaz"_s;
+    QTest::newRow("Turkish letters") << u"ÇAĞLAR ÖZTÜRK"_s << u"çağlar öztürk"_s;
+    QTest::newRow("German, capital sharp s") << u"JÜRGEN STRAẞE"_s << u"jürgen straße"_s;
+    QTest::newRow("Greek, final sigma at the end") << u"ΟΔΥΣΣΕΥΣ"_s << u"οδυσσευς"_s;
+    QTest::newRow("Greek, final sigma already small") << u"Οδυσσευς"_s << u"οδυσσευς"_s;
+    QTest::newRow("Greek, at each word's end, before a space or hyphen")
+        << u"ΣΩΚΡΑΤΗΣ ΣΑΣ-ΛΑΣ"_s << u"σωκρατης σας-λας"_s;
+    QTest::newRow("Greek, an accent after the sigma still ends the word") << u"ΑΣ\u0301"_s << u"ας\u0301"_s;
+    QTest::newRow("Greek, an apostrophe inside the word does not end it") << u"ΑΣ'ΑΣ"_s << u"ασ'ας"_s;
+    QTest::newRow("Greek, a sigma with no letter before it is no word's end") << u"Σ -Σ"_s << u"σ -σ"_s;
+    QTest::newRow("Greek, tonos") << u"ΆΝΝΑ"_s << u"άννα"_s;
+    QTest::newRow("Polish") << u"ŁUKASZ ŻÓŁĆ ŚWIĘTOSŁAW"_s << u"łukasz żółć świętosław"_s;
+    QTest::newRow("Russian") << u"ДМИТРИЙ ЁЖИКОВ"_s << u"дмитрий ёжиков"_s;
     QTest::newRow("CJK unchanged") << u"李小龍"_s << u"李小龍"_s;
     QTest::newRow("Deseret outside the plane") << u"\U00010400"_s << u"\U00010428"_s;
     QTest::newRow("title-case digraph") << u"\u01C5"_s << u"\u01C6"_s;
 }
 
-void TestNames::lowerCasesOtherScriptsWithoutChangingTheLength()
+void TestNames::lowerCasesNamesAsTheirLanguagesWriteThem()
 {
     QFETCH(QString, text);
     QFETCH(QString, lowered);
@@ -198,6 +211,8 @@ void TestNames::sameNameFoldsCaseAndNothingElse_data()
     QTest::newRow("josé and jose") << u"josé"_s << "jose" << false;
     QTest::newRow("spaces count") << " ann" << "ann" << false;
     QTest::newRow("Cyrillic case") << u"ЖАННА"_s << u"жанна"_s << true;
+    QTest::newRow("Turkish dotted capital I") << u"İSMAİL"_s << u"ismail"_s << true;
+    QTest::newRow("Greek final sigma") << u"ΟΔΥΣΣΕΥΣ"_s << u"Οδυσσευς"_s << true;
     QTest::newRow("empty and empty") << "" << "" << true;
 }
 

@@ -19,7 +19,8 @@ private slots:
 };
 
 // Catches: a lenient decoder that lets overlong forms, surrogates or truncated sequences through
-// (two byte strings that look different would then be the same name, or garbage would reach the screen).
+// (two byte strings that look different would then be the same name, or garbage would reach the screen);
+// a leading U+FEFF taken for a byte-order mark and dropped.
 void TestNameText::decodesOnlyWellFormedUtf8_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -33,6 +34,7 @@ void TestNameText::decodesOnlyWellFormedUtf8_data()
     QTest::newRow("four-byte") << QByteArray("\xf0\x9f\x98\x80") << true << u"\U0001F600"_s;
     QTest::newRow("largest scalar value") << QByteArray("\xf4\x8f\xbf\xbf") << true << u"\U0010FFFF"_s;
     QTest::newRow("NUL inside") << QByteArray("a\0b", 3) << true << QString::fromUtf16(u"a\0b", 3);
+    QTest::newRow("U+FEFF at the start is a character") << QByteArray("\xef\xbb\xbfJohn") << true << u"\uFEFFJohn"_s;
     QTest::newRow("stray continuation") << QByteArray("a\x80") << false << "";
     QTest::newRow("truncated two-byte") << QByteArray("\xc3") << false << "";
     QTest::newRow("truncated four-byte") << QByteArray("\xf0\x9f\x98") << false << "";
@@ -58,7 +60,8 @@ void TestNameText::decodesOnlyWellFormedUtf8()
         QCOMPARE(*decoded, text.toStdU32String());
 }
 
-// Catches: a decomposed accent typed or pasted from another system making a different name.
+// Catches: a decomposed accent typed or pasted from another system making a different name; a leading U+FEFF
+// dropped on the way through Qt's normalisation, so that the name counted is not the name shown.
 void TestNameText::composesDecomposedCharacters_data()
 {
     QTest::addColumn<QString>("text");
@@ -69,6 +72,7 @@ void TestNameText::composesDecomposedCharacters_data()
     QTest::newRow("Hangul jamo") << u"\u1100\u1161"_s << u"\uAC00"_s;
     QTest::newRow("combining mark alone stays") << u"\u0301"_s << u"\u0301"_s;
     QTest::newRow("ASCII untouched") << u"ann-marie"_s << u"ann-marie"_s;
+    QTest::newRow("U+FEFF at the start kept") << u"\uFEFFJose\u0301"_s << u"\uFEFFJos\u00E9"_s;
 }
 
 void TestNameText::composesDecomposedCharacters()
@@ -79,12 +83,16 @@ void TestNameText::composesDecomposedCharacters()
     QCOMPARE(NameTextFromUtf8(text.toStdString()), normalized.toStdU32String());
 }
 
-// Catches: invalid code points written out as malformed UTF-8.
+// Catches: invalid code points written out as malformed UTF-8 or UTF-16, a character outside the plane not made
+// a surrogate pair, a leading U+FEFF dropped.
 void TestNameText::encodesScalarValuesAndReplacesTheRest()
 {
     QCOMPARE(Utf8FromNameText(U"a\u00E9\u674E\U0001F600"), std::string("a\xc3\xa9\xe6\x9d\x8e\xf0\x9f\x98\x80"));
+    QCOMPARE(Utf16FromNameText(U"\uFEFFa\u00E9\u674E\U0001F600\U0010FFFF"),
+             std::u16string(u"\uFEFFa\u00E9\u674E\U0001F600\U0010FFFF"));
     const char32_t invalid[] = {0xD800, 0x110000, 0xFFFFFFFF};
     QCOMPARE(Utf8FromNameText(std::u32string_view(invalid, 3)), std::string("\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"));
+    QCOMPARE(Utf16FromNameText(std::u32string_view(invalid, 3)), std::u16string(u"\uFFFD\uFFFD\uFFFD"));
 }
 
 QTEST_APPLESS_MAIN(TestNameText)

@@ -1,11 +1,12 @@
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
 
 #include <QTest>
 
 using namespace varnel;
 using namespace Qt::StringLiterals;
 
-/// The verdict and its text on the worked examples.
+/// The verdict and its text on the worked examples, by the fast computation and by the literal steps.
 class TestVerdict : public QObject
 {
     Q_OBJECT
@@ -16,7 +17,7 @@ private slots:
 };
 
 // Catches: cancelling one occurrence against one, counting the cancel mark, an off-by-one in the mapping
-// from count to verdict, or an order dependence between the two names.
+// from count to verdict, or an order dependence between the two names, in either computation.
 void TestVerdict::givesTheWorkedExamplesVerdicts_data()
 {
     QTest::addColumn<QString>("guy");
@@ -61,6 +62,8 @@ void TestVerdict::givesTheWorkedExamplesVerdicts()
 
     QCOMPARE(ComputeVerdict(guy.toStdU32String(), lady.toStdU32String()), verdict);
     QCOMPARE(ComputeVerdict(lady.toStdU32String(), guy.toStdU32String()), verdict);
+    QCOMPARE(ComputeVerdictLiterally(guy.toStdU32String(), lady.toStdU32String()), verdict);
+    QCOMPARE(ComputeVerdictLiterally(lady.toStdU32String(), guy.toStdU32String()), verdict);
     QCOMPARE(QString::fromUtf8(VerdictTexts[verdict - 1]), text);
 }
 

@@ -1,26 +1,28 @@
 // The name rules and the verdict on arbitrary input: no crash, the properties that hold for every name, the
-// verdict against its definition, and text of single bytes against the same characters.
+// verdict against its definition, and text of single bytes against the same characters. The input is read twice:
+// as a line typed in UTF-8, the two names separated by a tab (the seed corpus holds names of many scripts so), and
+// as numbers that draw two texts of any code points.
 
 #include "engine/names.h"
 #include "engine/nametext.h"
 #include "engine/verdict.h"
+#include "engine/verdictreference.h"
+#include "latin1.h"
+#include "require.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
+#include <optional>
 #include <string>
+#include <string_view>
 
 using namespace varnel;
+using varnel::testing::bytesOf;
+using varnel::testing::latin1Of;
+using varnel::testing::require;
 
 namespace {
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 // Each text draws its characters from one range, as a name keeps to one script, so that the range decides which of
 // the verdict's ways it takes: ASCII, Latin-1 and a little beyond, the scripts below U+0800 and the first character
@@ -48,35 +50,12 @@ void checkNameRules(const std::u32string& text)
     }
 }
 
-// The characters of the name that the other name lacks, the cancel mark never counted: the definition, by
-// sorting and searching, with none of the engine's tables.
-std::size_t countLacking(const std::u32string& name, std::u32string otherName)
-{
-    std::sort(otherName.begin(), otherName.end());
-    return std::count_if(name.begin(), name.end(), [&](char32_t c) {
-        return c != CancelMark && !std::binary_search(otherName.begin(), otherName.end(), c);
-    });
-}
-
 void checkVerdict(const std::u32string& guy, const std::u32string& lady)
 {
     const int verdict = ComputeVerdict(guy, lady);
     require(verdict >= 1 && verdict <= 6);
     require(ComputeVerdict(lady, guy) == verdict);
-    require(verdict == static_cast<int>((countLacking(guy, lady) + countLacking(lady, guy)) % 6) + 1);
-}
-
-std::u32string latin1Of(const std::u32string& text)
-{
-    std::u32string latin1(text);
-    for (char32_t& c : latin1)
-        c %= 0x100;
-    return latin1;
-}
-
-std::string bytesOf(const std::u32string& latin1)
-{
-    return std::string(latin1.begin(), latin1.end());
+    require(verdict == ComputeVerdictLiterally(guy, lady));
 }
 
 // Text of single bytes follows the rules of the characters of the same values.
@@ -91,6 +70,21 @@ void checkByteNames(const std::u32string& guy, const std::u32string& lady)
     require(IsValidName(guyBytes) == IsValidName(guyLatin1));
 }
 
+void checkTypedNames(std::string_view line)
+{
+    const std::size_t tab = line.find('\t');
+    const std::optional<std::u32string> guy = NameTextFromUtf8(line.substr(0, tab));
+    const std::optional<std::u32string> lady = NameTextFromUtf8(tab == line.npos ? "" : line.substr(tab + 1));
+    if (!guy || !lady)
+        return;
+    checkNameRules(*guy);
+    checkNameRules(*lady);
+    const AcceptedName guyName = AcceptName(*guy);
+    const AcceptedName ladyName = AcceptName(*lady);
+    if (guyName.name && ladyName.name)
+        checkVerdict(*guyName.name, *ladyName.name);
+}
+
 void checkUtf8(const std::string& bytes)
 {
     const auto text = NameTextFromUtf8(bytes);
@@ -102,6 +96,7 @@ void checkUtf8(const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
+    checkTypedNames({reinterpret_cast<const char*>(bytes), size});
     FuzzedDataProvider data(bytes, size);
     const std::u32string guy = consumeText(data);
     const std::u32string lady = consumeText(data);

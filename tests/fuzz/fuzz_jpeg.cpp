@@ -1,23 +1,18 @@
 // Arbitrary bytes as a JPEG picture: refused with JpegError, or decoded to the size its header declares; no
 // crash, leak or hang.
 
+#include "require.h"
 #include "ui/widgets/picture/jpegimage.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace varnel;
+using varnel::testing::require;
 
 namespace {
 
 // A few kilobytes can declare a frame of 16384 x 16384; decoding that measures the allocator, not the decoder.
 constexpr qint64 maxDecodedPixels = 1 << 20;
-
-void require(bool property)
-{
-    if (!property)
-        std::abort();
-}
 
 } // namespace
 
@@ -30,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         if (qint64(image.width()) * image.height() > maxDecodedPixels)
             return 0;
         const QImage& decoded = image.decoded();
-        require(decoded.size() == image.size() && decoded.format() == QImage::Format_RGB888);
+        require(decoded.size() == image.size() && decoded.format() == QImage::Format_RGB32);
         require(&image.decoded() == &decoded && image.decodeCount() == 1);
     } catch (const JpegError&) {
     }

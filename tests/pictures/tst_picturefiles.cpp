@@ -1,3 +1,5 @@
+#include "varnel/picturenames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -143,8 +145,12 @@ private:
 const QStringList chroma420{"2x2", "1x1", "1x1"};
 const QStringList chroma444{"1x1", "1x1", "1x1"};
 
-const QStringList pictureNames{"fire",     "man",      "male-sign", "woman",       "female-sign", "friends", "lovers",
-                               "admirers", "marriage", "enemies",   "sweethearts", "logo",        "portrait"};
+const QStringList pictureNames = [] {
+    QStringList names;
+    for (const std::string_view name : varnel::PictureNames)
+        names << QString::fromLatin1(name.data(), qsizetype(name.size()));
+    return names;
+}();
 
 // Adds the row of a picture and the row of its twice-as-large rendering, which differs from it in size alone.
 void addPictureRows(const char* tag, const QString& name, int width, int height, bool progressive, int scans,

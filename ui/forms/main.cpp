@@ -142,9 +142,13 @@ void TForm1::centreFrame(const QMargins& frame)
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    QRect outer(QPoint(), size().grownBy(frame));
-    outer.moveCenter(screen->availableGeometry().center());
-    setGeometry(outer.marginsRemoved(frame));
+    const QSize outer = size().grownBy(frame);
+    setGeometry(QRect(CentredOnScreen(outer, screen->availableGeometry()), outer).marginsRemoved(frame));
+}
+
+QPoint CentredOnScreen(const QSize& frameSize, const QRect& available)
+{
+    return CentredOver(available, frameSize, available);
 }
 
 void TForm1::FormShow(QObject*)
@@ -249,7 +253,7 @@ bool TForm1::continueWithName(NameField& field, std::u32string& storedName)
         return false;
     }
     if (field.findSameName(storedName) < 0)
-        field.addSorted(field.currentText());
+        field.addName(prepared.trimmed);
     return true;
 }
 

@@ -66,6 +66,10 @@ private:
     std::u32string LadyName;
 };
 
+/// Where the main window's frame goes as it opens: centred on the screen's available area where it fits, and
+/// otherwise at that area's left or top edge, so that its title bar and menu stay within reach.
+QPoint CentredOnScreen(const QSize& frameSize, const QRect& available);
+
 /// The main window, once created.
 extern TForm1* Form1;
 

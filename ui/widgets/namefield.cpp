@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
@@ -17,6 +18,36 @@ namespace {
 std::u32string nameTextOf(const QString& fieldText)
 {
     return NormalizedNameText(fieldText.toStdU32String());
+}
+
+QString fieldTextOf(std::u32string_view text)
+{
+    return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Each list entry keeps its name as the engine compares it, so that looking a name up converts nothing.
+constexpr int NameRole = Qt::UserRole;
+
+bool isEnter(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+}
+
+// Up and Down, or Page Up and Page Down, without a modifier: one step back or on through the list.
+int listStepOf(const QKeyEvent& key)
+{
+    if (key.modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        return -1;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 std::size_t nameLength(const QString& text)
@@ -152,6 +183,7 @@ NameField::NameField(QWidget* parent) : QComboBox(parent)
     // name twice anyway.
     setDuplicatesEnabled(true);
     setValidator(new NameLengthValidator(this));
+    view()->installEventFilter(this);
 }
 
 std::u32string NameField::nameText() const
@@ -161,26 +193,45 @@ std::u32string NameField::nameText() const
 
 void NameField::setNameText(std::u32string_view text)
 {
-    setEditText(QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size())));
+    setEditText(fieldTextOf(text));
 }
 
 int NameField::findSameName(std::u32string_view name) const
 {
     for (int i = 0; i < count(); ++i) {
-        if (SameName(nameTextOf(itemText(i)), name))
+        if (SameName(itemData(i, NameRole).value<std::u32string>(), name))
             return i;
     }
     return -1;
 }
 
-void NameField::addSorted(const QString& text)
+void NameField::addName(std::u32string_view text)
+{
+    const QString shown = fieldTextOf(text);
+    insertItem(sortedPosition(shown), shown, QVariant::fromValue(LowerCaseName(text)));
+}
+
+// Where the text goes in the list: before the first entry that sorts after it.
+int NameField::sortedPosition(const QString& text) const
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     int position = 0;
     while (position < count() && collator.compare(itemText(position), text) <= 0)
         ++position;
-    insertItem(position, text);
+    return position;
+}
+
+// QComboBox steps from its current index, which typing does not change; here a step starts from the text's
+// place in the list: the entry that is the same name, or else the gap where the text would go.
+void NameField::stepThroughList(int step)
+{
+    const int same = findSameName(nameText());
+    const int before = same >= 0 ? same - 1 : sortedPosition(currentText()) - 1;
+    const int after = same >= 0 ? same + 1 : before + 1;
+    const int target = step > 0 ? after : before;
+    if (target >= 0 && target < count())
+        setCurrentIndex(target);
 }
 
 // QComboBox opens its list on its current index, which typing does not change: the list would offer a
@@ -203,7 +254,27 @@ void NameField::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
+    if (const int step = listStepOf(*event)) {
+        stepThroughList(step);
+        return;
+    }
     QComboBox::keyPressEvent(event);
+}
+
+// The open list takes Enter only to pick its highlighted entry; with none, QComboBox swallows the key and the
+// list stays open. Then Enter closes the list and reaches the field, where it goes on to the page.
+bool NameField::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view() && event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (isEnter(key) && !view()->currentIndex().isValid()) {
+            hidePopup();
+            QKeyEvent again(QEvent::KeyPress, key.key(), key.modifiers(), key.text());
+            QCoreApplication::sendEvent(this, &again);
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 } // namespace varnel
