@@ -11,6 +11,10 @@
 # the About dialog's and the warning box's frames offer a close box but no minimising, maximising or
 # resizing, and the exit question's not even a close box, as far as the window manager heeds what they ask;
 # where it minimises the About dialog all the same, the dialog comes back with the main window.
+# Catches: keys, mnemonics, boxes or closing that work under one window manager only, a window placed by
+# device-pixel frame sizes at a fractional scale or by no frame at all where the window manager tells it
+# only once the window shows (KWin), dialog frames that offer minimising or maximising, and a game that
+# does not get the focus at start.
 set -euo pipefail
 game=$1
 window_manager=${2:-openbox}

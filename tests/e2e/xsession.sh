@@ -65,7 +65,7 @@ stop_display() {
     rm -f "${game_log:-}"
     kill ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
     wait ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$session"
+    [ -n "${session:-}" ] && rm -rf "$session"
     return 0
 }
 
