@@ -108,13 +108,25 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
         createWindows();
         if (Form1)
             Form1->show();
-        return exec();
+        running_ = true;
+        const int exitCode = exec();
+        running_ = false;
+        return exitCode;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowException(QString());
     }
     return StartupFailureExitCode;
+}
+
+// Qt's quit first closes every window and gives up when one refuses: the exit question does (it ends only by Yes or
+// No), so with a question still open the program was measured running on, in the end with no window at all.
+// QCoreApplication::exit asks no window and ends every loop, the nested ones first.
+void VarnelApplication::MainWindowClosed()
+{
+    if (running_)
+        exit(0);
 }
 
 void VarnelApplication::CreateForms()
@@ -129,7 +141,10 @@ void VarnelApplication::CreateForms()
 bool VarnelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        if (receiver == Form1 && event->type() == QEvent::Close && event->isAccepted())
+            MainWindowClosed();
+        return handled;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {

@@ -50,6 +50,10 @@ public:
 
 private:
     void CreateForms();
+    /// The program ends when its main window closes, whatever else is open.
+    void MainWindowClosed();
+
+    bool running_ = false; // the main loop runs
 
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm2> form2_; // declared last: destroyed first, as the later created window

@@ -217,25 +217,30 @@ def status_kib(pid: int, field: str) -> int:
 class Usage:
     ticks: int
     runtime_ns: int
-    switches: int
+    wakeups: int  # voluntary context switches: a thread went to sleep and was woken again
+    preemptions: int  # involuntary ones: the machine's other work took the processor away
 
 
 def usage(pid: int) -> Usage:
-    """Processor ticks of the process (utime + stime), and run time and context switches summed over its
+    """Processor ticks of the process (utime + stime), and run time, wake-ups and preemptions summed over its
     threads."""
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     ticks = int(fields[11]) + int(fields[12])  # utime and stime, the 14th and 15th fields
-    runtime_ns = switches = 0
+    runtime_ns = wakeups = preemptions = 0
     for task in os.listdir(f"/proc/{pid}/task"):
         try:
             with open(f"/proc/{pid}/task/{task}/schedstat") as schedstat:
                 runtime_ns += int(schedstat.read().split()[0])
             with open(f"/proc/{pid}/task/{task}/status") as status:
-                switches += sum(int(line.split()[1]) for line in status if "ctxt_switches:" in line)
+                for line in status:
+                    if line.startswith("voluntary_ctxt_switches:"):
+                        wakeups += int(line.split()[1])
+                    elif line.startswith("nonvoluntary_ctxt_switches:"):
+                        preemptions += int(line.split()[1])
         except FileNotFoundError:
             pass
-    return Usage(ticks, runtime_ns, switches)
+    return Usage(ticks, runtime_ns, wakeups, preemptions)
 
 
 @dataclass
@@ -291,7 +296,8 @@ def report_idle(session: Session, program: Program, seconds: float):
     runtime_s = (after.runtime_ns - before.runtime_ns) / 1e9
     print(f"idle on the Welcome page for {seconds:.0f} s: {ticks} ticks of 1/{tick} s "
           f"({100 * ticks / tick / seconds:.2f} % of one core); run time of all threads {runtime_s * 1000:.1f} ms "
-          f"({100 * runtime_s / seconds:.3f} %); {after.switches - before.switches} wakeups (context switches)")
+          f"({100 * runtime_s / seconds:.3f} %); {after.wakeups - before.wakeups} wakeups, "
+          f"{after.preemptions - before.preemptions} preemptions by other work")
 
 
 def main():

@@ -10,7 +10,7 @@ the page's new state, and show or hide events, of which the blinking title must 
 Every wait is for an event or a state, bounded by a timeout. A check that fails is reported and the game goes
 on where it can, so that one run shows every fault; the exit code is 1 when any check failed.
 
-    play_games.py VARNEL     (inside a D-Bus session, with DISPLAY set: see play_games.sh)
+    play_games.py VARNEL     (inside a D-Bus session, with DISPLAY set: see atspi_session.sh)
 """
 
 import os
@@ -365,45 +365,52 @@ def about_opens_and_closes(game):
     wait_until("the About dialog closes", lambda: game.window(pyatspi.ROLE_DIALOG) is None)
 
 
-def play(binary):
+def play(game):
+    play_welcome_and_blink(game)
+    game.press("Begin...")
+    play_refused_name(game)
+    play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
+                   "Romeo", "Step 2")
+    hidden_tabs_do_nothing(game)
+    play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
+                   "Juliet", "Result")
+    play_result(game, "Romeo", "Juliet", "Suitable Marriage Partners", "Suitable Marriage Partners")
+    game.press("Thank you!")
+    game.wait_for_page("Welcome")
+    about_opens_and_closes(game)
+
+    focus_events.clear()
+    game.press("Begin...")
+    play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
+                   "Tristan", "Step 2")
+    play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
+                   "Iseult", "Result")
+    play_result(game, "Tristan", "Iseult", "Friends", "Friends")
+    game.press("Thank you!")
+    game.wait_for_page("Welcome")
+
+    # The pages' changes show and hide all their controls; the blink must add nothing to that.
+    for blinking in ("VARNEL", "Fire"):
+        check_equal(show_hide_events_of(blinking), show_hide_events_of(WELCOME_TEXT),
+                    f"show and hide events of {blinking!r} over both games, beside the welcome text's")
+    exit_answered_yes(game)
+
+
+def exit_answered_yes(game):
+    """File > Exit answered Yes ends the program at once, with exit code 0."""
+    game.menu_command("File", "Exit")
+    game.answer_box("Are you sure you want to exit?", "Yes")
+    try:
+        code = game.process.wait(timeout=WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        raise Stop("the program did not end after File > Exit answered Yes")
+    check_equal(code, 0, "the exit code")
+
+
+def run_program(binary, body):
     process = subprocess.Popen([binary], env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
     try:
-        game = Game(process)
-        play_welcome_and_blink(game)
-        game.press("Begin...")
-        play_refused_name(game)
-        play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
-                       "Romeo", "Step 2")
-        hidden_tabs_do_nothing(game)
-        play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
-                       "Juliet", "Result")
-        play_result(game, "Romeo", "Juliet", "Suitable Marriage Partners", "Suitable Marriage Partners")
-        game.press("Thank you!")
-        game.wait_for_page("Welcome")
-        about_opens_and_closes(game)
-
-        focus_events.clear()
-        game.press("Begin...")
-        play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
-                       "Tristan", "Step 2")
-        play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
-                       "Iseult", "Result")
-        play_result(game, "Tristan", "Iseult", "Friends", "Friends")
-        game.press("Thank you!")
-        game.wait_for_page("Welcome")
-
-        # The pages' changes show and hide all their controls; the blink must add nothing to that.
-        for blinking in ("VARNEL", "Fire"):
-            check_equal(show_hide_events_of(blinking), show_hide_events_of(WELCOME_TEXT),
-                        f"show and hide events of {blinking!r} over both games, beside the welcome text's")
-
-        game.menu_command("File", "Exit")
-        game.answer_box("Are you sure you want to exit?", "Yes")
-        try:
-            code = process.wait(timeout=WAIT_SECONDS)
-        except subprocess.TimeoutExpired:
-            raise Stop("the program did not end after File > Exit answered Yes")
-        check_equal(code, 0, "the exit code")
+        body(Game(process))
     except Stop as error:
         failures.append(str(error))
         print(f"STOPPED: {error}", flush=True)
@@ -416,21 +423,22 @@ def play(binary):
             process.wait()
 
 
-def main():
+def run(body, success):
+    """Runs body(game) on the program named by the command line; the exit code is 1 when any check failed."""
     # The game runs inside the accessibility library's own main loop, as a screen reader's does: only there does
     # it cache what it has read, so a stale name or description is heard as a screen reader would hear it.
     def play_then_stop():
         try:
-            play(sys.argv[1])
+            run_program(sys.argv[1], body)
         finally:
             pyatspi.Registry.stop()
         return False
 
     GLib.idle_add(play_then_stop)
     pyatspi.Registry.start(gil=False)
-    print(f"{len(failures)} failed" if failures else "played two games through the accessibility bus")
+    print(f"{len(failures)} failed" if failures else success)
     return 1 if failures else 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(play, "played two games through the accessibility bus"))

@@ -1,5 +1,8 @@
 #include "varneltest.h"
 
+#include "ui/platform/fonts/boldstrokes.h"
+
+#include <QFile>
 #include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
@@ -8,6 +11,7 @@
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QStyleOptionButton>
+#include <QtEndian>
 
 using namespace varnel;
 using namespace varnel::testing;
@@ -49,6 +53,40 @@ bool labelShowsAllItsText(const QLabel& label)
     return labelInkAt(label, label.size()) >= labelInkAt(label, larger);
 }
 
+// Width in device pixels of the stem of an "l" drawn in the font given at the scale given: the ink of each row
+// through the middle third of the letter, averaged.
+double stemWidth(const QFont& font, qreal scale)
+{
+    const QSize size(font.pixelSize() * 2, font.pixelSize() * 2);
+    QImage image(size * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, u"l"_s);
+    painter.end();
+
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (bottom < 0)
+        return 0;
+    const int third = (bottom - top) / 3;
+    double ink = 0;
+    for (int y = top + third; y <= bottom - third; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += (255 - qGray(image.pixel(x, y))) / 255.0;
+    }
+    return ink / (bottom - top - 2 * third + 1);
+}
+
 bool buttonShowsAllItsText(const QPushButton& button)
 {
     QStyleOptionButton option;
@@ -72,6 +110,10 @@ private slots:
 
     void fallbackFamilyIsTheOneAskedFor();
     void boldTextIsTahomaBoldAtItsOwnWidths();
+    void damagedBoldFaceIsLeftAsItIs_data();
+    void damagedBoldFaceIsLeftAsItIs();
+    void boldStemsGrowWithTheScale_data();
+    void boldStemsGrowWithTheScale();
     void noTextIsCutOff_data();
     void noTextIsCutOff();
     void pagesTakeTheirFontHeightsWhenShown_data();
@@ -141,6 +183,69 @@ void TestFonts::boldTextIsTahomaBoldAtItsOwnWidths()
     painter.end();
     const int thin = inkOf(outlines, Qt::white);
     QVERIFY2(labelInkAt(*title, title->size()) > thin * 1.15, "bold text is not drawn bold");
+}
+
+// Catches: a bold face cut short in a table that its rebuilding reads, read past its end or rebuilt from what
+// is left of it.
+void TestFonts::damagedBoldFaceIsLeftAsItIs_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    for (const char* table : {"", "hmtx", "glyf"})
+        QTest::newRow(*table ? table : "table directory") << QByteArray(table);
+}
+
+void TestFonts::damagedBoldFaceIsLeftAsItIs()
+{
+    QFETCH(QByteArray, table);
+    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahomabd.ttf"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no bold Tahoma from Wine here");
+    const QByteArray face = file.readAll();
+    QVERIFY(platform::WithBoldStrokes(face));
+
+    // The middle of the table, from its entry in the table directory (of 16-byte entries after 12 bytes).
+    qsizetype cut = 20;
+    for (qsizetype entry = 12; !table.isEmpty() && entry + 16 <= face.size(); entry += 16) {
+        if (face.mid(entry, 4) == table)
+            cut = qFromBigEndian<quint32>(face.constData() + entry + 8) +
+                  qFromBigEndian<quint32>(face.constData() + entry + 12) / 2;
+    }
+    QVERIFY(!platform::WithBoldStrokes(face.left(cut)));
+}
+
+// Catches: bold text drawn with bold widths but thinner strokes at some scales (Wine's bold Tahoma emboldened by
+// Qt 6.4's FreeType engine, by the font's pixel size before the scale: thin at 1.25 to 1.75, right at 1 and 2),
+// or with regular strokes at every scale (Qt emboldens only below 64 pixels unless told otherwise).
+void TestFonts::boldStemsGrowWithTheScale_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<qreal>("scale");
+    const std::pair<const char*, const char*> texts[] = {
+        {"Welcome", "Label1"}, {"Step 1", "Label3"}, {"Result", "Label5"}, {"Result", "Label6"}};
+    for (const auto& [page, control] : texts) {
+        for (qreal scale = 1.25; scale <= 3; scale += 0.25)
+            QTest::addRow("%s at %.2f", control, scale) << page << control << scale;
+    }
+}
+
+void TestFonts::boldStemsGrowWithTheScale()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, control);
+    QFETCH(qreal, scale);
+
+    playTo(page);
+    const QFont bold = ::control(control.toLatin1().constData())->font();
+    QVERIFY(bold.bold());
+    QFont regular = bold;
+    regular.setBold(false);
+    // At scale 1 bold adds a fifth to the regular stem at least, and what it adds grows with the scale.
+    const double addedAtOne = stemWidth(bold, 1) - stemWidth(regular, 1);
+    QVERIFY2(addedAtOne >= stemWidth(regular, 1) / 5, qPrintable(u"bold adds %1 pixels to the stem"_s.arg(addedAtOne)));
+    const double added = stemWidth(bold, scale) - stemWidth(regular, scale);
+    QVERIFY2(std::abs(added - scale * addedAtOne) <= scale * addedAtOne / 10,
+             qPrintable(u"bold adds %1 device pixels to the stem, not %2"_s.arg(added).arg(scale * addedAtOne)));
 }
 
 // Catches: a label fixed at the height one font's lines need (the welcome text's second line was cut with

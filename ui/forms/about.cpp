@@ -3,6 +3,7 @@
 
 #include "ui/formsupport/accessletters.h"
 #include "ui/formsupport/formproperties.h"
+#include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
 #include "ui/platform/frameextents.h"
@@ -52,8 +53,8 @@ TForm2::TForm2(QWidget* parent)
     setFixedSize(size());
     loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
     loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
-    connect(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
+    ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
+    ConnectHandler(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
 }
 
 TForm2::~TForm2() = default;

@@ -6,6 +6,7 @@
 #include "ui/forms/about.h"
 #include "ui/formsupport/accessletters.h"
 #include "ui/formsupport/formproperties.h"
+#include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/formsupport/pageflow.h"
 #include "ui/platform/frameextents.h"
@@ -50,9 +51,9 @@ void setTimerInterval(QTimer& timer, int milliseconds)
 
 // A menu command runs once the trigger has returned: the exit question and the About dialog are modal, and must not
 // hold up whoever triggered the command, such as a screen reader's call, which waits for its answer.
-template <typename Handler> void connectMenuCommand(QAction* item, QObject* receiver, Handler handler)
+template <typename Handler> void connectMenuCommand(QAction* item, QWidget* form, Handler handler)
 {
-    QObject::connect(item, &QAction::triggered, receiver, handler, Qt::QueuedConnection);
+    ConnectHandler(item, &QAction::triggered, form, std::move(handler), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -82,17 +83,18 @@ TForm1::~TForm1()
 
 void TForm1::connectHandlers()
 {
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
-    connect(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
-    connect(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
-    connect(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
-    connect(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
+    ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { Button1Click(ui->Button1); });
+    ConnectHandler(ui->Button2, &QPushButton::clicked, this, [this] { Button2Click(ui->Button2); });
+    ConnectHandler(ui->Button3, &QPushButton::clicked, this, [this] { Button3Click(ui->Button3); });
+    ConnectHandler(ui->Button4, &QPushButton::clicked, this, [this] { Button4Click(ui->Button4); });
+    ConnectHandler(ui->Button5, &QPushButton::clicked, this, [this] { Button5Click(ui->Button5); });
+    ConnectHandler(ui->Button6, &QPushButton::clicked, this, [this] { Button6Click(ui->Button6); });
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1Timer(&Timer1); });
     connectMenuCommand(ui->Exit1, this, [this] { Exit1Click(ui->Exit1); });
     connectMenuCommand(ui->Contents1, this, [this] { Contents1Click(ui->Contents1); });
     connectMenuCommand(ui->About1, this, [this] { About1Click(ui->About1); });
-    connect(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
+    ConnectHandler(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
+    KeepMenusShutBehindModalWindows(*this);
 }
 
 void TForm1::loadPictures()

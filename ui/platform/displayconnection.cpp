@@ -2,6 +2,7 @@
 
 #include "ui/platform/startup/heldmessages.h"
 #include "ui/platform/x11/pixelsthroughconnection.h"
+#include "ui/platform/x11/widesendbuffer.h"
 
 namespace varnel::platform {
 
@@ -14,6 +15,7 @@ void PrepareDisplayConnection(const char* programName, int failureExitCode)
 void DisplayConnectionOpened()
 {
     x11::ConnectedToDisplay();
+    x11::WidenSendBuffer();
     ReleaseHeldMessages();
 }
 

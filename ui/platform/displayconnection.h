@@ -6,7 +6,7 @@ namespace varnel::platform {
 /// DisplayConnectionOpened() as soon as it exists. In between, Qt's messages are held back: a display that
 /// cannot be opened ends the program with one line that says so, and the exit code given, where Qt would
 /// abort after its platform plugins' warnings and advice to reinstall. On X11 the connection is also
-/// prepared for the blink's repaints (see x11/pixelsthroughconnection.cpp).
+/// prepared for the blink's repaints (see x11/pixelsthroughconnection.cpp and x11/widesendbuffer.cpp).
 void PrepareDisplayConnection(const char* programName, int failureExitCode);
 void DisplayConnectionOpened();
 
