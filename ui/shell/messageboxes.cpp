@@ -68,8 +68,6 @@ BoxAnswer answerOf(int button)
 
 int exec(QMessageBox&& box)
 {
-    box.winId(); // the frame is asked for on the native window, which exec() would create only as it shows
-
     platform::AskForDialogFrame(box);
     return box.exec();
 }
