@@ -29,6 +29,9 @@ test_packages=(
     xvfb xauth xdotool openbox x11-utils imagemagick
     # a Wayland desktop for the end-to-end game
     weston
+    # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
+    # end-to-end games: 216 packages, 83 MB to fetch, 590 MB on disk, about 4 minutes to install here
+    mutter kwin-x11 kwin-style-breeze xfwm4
     # start-up benchmark: window events and pixels read from Python
     python3-xlib
     # the game played through the accessibility bus, as a screen reader plays it: a private D-Bus session

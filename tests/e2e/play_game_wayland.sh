@@ -14,23 +14,9 @@ report() {
 }
 trap report EXIT
 
-# Where the game window stands inside Weston's is Weston's choice, so pages and boxes are told by colours
-# that only they show anywhere in Weston's window: the woman's pink, the link's blue, the rings' gold, the
-# prompt's red; the warning sign's yellow, the question mark's blue.
-everywhere=1000x760+0+0
-wayland_page() {
-    take_snapshot
-    if snapshot_has '#ff007d' "$everywhere"; then echo "Step 2"
-    elif snapshot_has '#0000ff' "$everywhere"; then echo "Welcome"
-    elif snapshot_has '#e8b923' "$everywhere"; then echo "Result"
-    elif snapshot_has '#ff0000' "$everywhere"; then echo "Step 1"
-    else echo "unknown"
-    fi
-}
-wayland_page_is() { [ "$(wayland_page)" = "$1" ]; }
-wait_for_wayland_page() { wait_until "the game shows the page $1" wayland_page_is "$1"; }
-warning_is_open() { has_colour '#ffff00' "$everywhere"; }
-question_is_open() { has_colour '#0000ff' "$everywhere"; }
+# Pages and boxes are read by their names on the accessibility bus; where the game window stands inside
+# Weston's is Weston's choice.
+box_is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx Quintavel; }
 # A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change.
 changed_since() {
     take_snapshot
@@ -42,24 +28,25 @@ start_weston
 game_log=$(mktemp)
 WAYLAND_DEBUG=client QT_QPA_PLATFORM=wayland "$game" 2>"$game_log" &
 game_pid=$!
-wait_for_wayland_page "Welcome"
+pages_by_name=1
+wait_for_page "Welcome"
 
 xdotool key Return
-wait_for_wayland_page "Step 1"
+wait_for_page "Step 1"
 xdotool type --delay 20 -- "--x"
 xdotool key Return
-wait_until "the warning box opens" warning_is_open
+wait_for_box
 xdotool key Return
-wait_until "the warning box closes" eval '! warning_is_open'
-wayland_page_is "Step 1"
+wait_for_no_box
+page_is "Step 1"
 
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 "Romeo"
 xdotool key Return
-wait_for_wayland_page "Step 2"
+wait_for_page "Step 2"
 xdotool type --delay 20 "Juliet"
 xdotool key Return
-wait_for_wayland_page "Result" # Suitable Marriage Partners: the gold rings
+wait_for_page "Result"
 
 take_snapshot
 before_menu=$(mktemp --suffix=.png)
@@ -68,7 +55,7 @@ xdotool key alt+f
 wait_until "the File menu opens" changed_since "$before_menu"
 rm -f "$before_menu"
 xdotool key x
-wait_until "the exit question opens" question_is_open
+wait_for_box
 xdotool key Return
 expect_game_ends_with_zero "Yes"
 grep -q "set_app_id(\"$app_id\")" "$game_log" || { echo "the game gave Wayland no app id $app_id" >&2; exit 1; }

@@ -4,22 +4,57 @@
 
 # The game's scale factor (QT_SCALE_FACTOR); client-area geometries below are given at scale 1.
 scale=${QT_SCALE_FACTOR:-1}
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-# start_display: starts Xvfb on a free display, large enough for the game at its scale, and openbox on it;
-# sets DISPLAY.
+# start_display [WINDOW_MANAGER]: starts Xvfb on a free display, large enough for the game at its scale, a
+# D-Bus session of its own with an accessibility bus, and a window manager on the display: openbox, or one of
+# the desktops' (mutter: GNOME, kwin: KDE Plasma, xfwm4: Xfce); sets DISPLAY, DBUS_SESSION_BUS_ADDRESS and
+# XDG_RUNTIME_DIR.
 start_display() {
     local fifo
-    fifo=$(mktemp -u)
+    session=$(mktemp -d)
+    fifo=$session/display
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$(scaled 1280x900)x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     xvfb_pid=$!
-    snapshot=$(mktemp --suffix=.png)
+    snapshot=$session/snapshot.png
     read -r -t 10 display_number <"$fifo"
-    rm -f "$fifo"
     export DISPLAY=":$display_number"
-    openbox >/dev/null 2>&1 &
-    openbox_pid=$!
-    wait_until "openbox runs" window_manager_runs
+    start_session_bus
+    start_window_manager "${1:-openbox}"
+}
+
+# start_session_bus: a session bus in the session's folder, which is also the runtime folder where the
+# accessibility bus puts its socket, so that nothing is shared with the desktop or another run.
+start_session_bus() {
+    export XDG_RUNTIME_DIR=$session DBUS_SESSION_BUS_ADDRESS="unix:path=$session/bus"
+    dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" >/dev/null 2>&1 &
+    bus_pid=$!
+    wait_until "the session bus runs" test -S "$session/bus"
+    # As on a desktop with a screen reader: every program started from now on shows its windows on the
+    # accessibility bus, where the page shown is read by its name.
+    dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+
+# start_window_manager NAME: mutter and xfwm4 keep their settings on the session bus; each window manager
+# writes its files into the session's folder and draws its frames at scale 1, whatever the game's scale.
+start_window_manager() {
+    local command
+    case $1 in
+    openbox) command=(openbox) ;;
+    mutter) command=(mutter --x11 --replace) ;;
+    kwin) command=(kwin_x11 --replace) ;; # with kwin-style-breeze installed it draws Plasma's Breeze frames
+    xfwm4) command=(xfwm4 --replace) ;;
+    *)
+        echo "no window manager $1" >&2
+        return 1
+        ;;
+    esac
+    env -u QT_SCALE_FACTOR XDG_CONFIG_HOME="$session/config" XDG_CACHE_HOME="$session/cache" \
+        XDG_DATA_HOME="$session/data" "${command[@]}" >"$session/window-manager.log" 2>&1 &
+    window_manager_pid=$!
+    wait_until "$1 runs" window_manager_runs
 }
 
 window_manager_runs() {
@@ -27,24 +62,23 @@ window_manager_runs() {
 }
 
 stop_display() {
-    rm -f "${game_log:-}" "${snapshot:-}"
-    kill ${game_pid:-} ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
-    wait ${game_pid:-} ${weston_pid:-} "$openbox_pid" "$xvfb_pid" 2>/dev/null || true
-    [ -n "${wayland_runtime:-}" ] && rm -rf "$wayland_runtime"
+    rm -f "${game_log:-}"
+    kill ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
+    wait ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
+    [ -n "${session:-}" ] && rm -rf "$session"
     return 0
 }
 
 # start_weston: starts the Weston compositor as a window on the X display, where it takes xdotool's key
 # events; sets WAYLAND_DISPLAY, and window to Weston's own X window, which shows the game's pixels.
 start_weston() {
-    wayland_runtime=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$wayland_runtime WAYLAND_DISPLAY=wayland-varnel
+    export WAYLAND_DISPLAY=wayland-varnel
     # No on-screen keyboard popping up over the game whenever a text field has the focus, no screen lock, and
     # no panel whose clock changes the picture.
     printf '[core]\nidle-time=0\n[input-method]\npath=\n[shell]\nlocking=false\npanel-position=none\n' \
-        >"$wayland_runtime/weston.ini"
-    weston --config="$wayland_runtime/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
-        --width=1000 --height=760 >"$wayland_runtime/weston.log" 2>&1 &
+        >"$session/weston.ini"
+    weston --config="$session/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
+        --width=1000 --height=760 >"$session/weston.log" 2>&1 &
     weston_pid=$!
     wait_until "Weston runs" weston_runs
     window=$(xdotool search --class weston | head -n 1)
@@ -56,14 +90,33 @@ weston_runs() {
     [ -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ] && xdotool search --class weston >/dev/null 2>&1
 }
 
-# start_game BINARY [ARGUMENT...]: starts the game, waits for its window and gives it the focus; sets game_pid and window.
-# What the game prints goes to $game_log.
+# start_game BINARY [ARGUMENT...]: starts the game and waits for its window and for the window manager to
+# give it the focus, as a user who started it expects (focus stealing prevention must not keep it); sets
+# game_pid and window. What the game prints goes to $game_log; its pages are read by their names.
 start_game() {
     game_log=$(mktemp)
     "$@" >"$game_log" 2>&1 &
     game_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quintavel Varnel 2.0$' | head -n 1)
-    activate_window
+    pages_by_name=1
+    wait_until "the game's window shows" game_window_shows
+    wait_until "the window manager gives the game's window the focus" window_is_active
+}
+
+# window_titled TITLE: the id of a shown window with this title, if any. Asked again until one shows, rather
+# than by xdotool's own wait, which ends with an error when a window it looks at goes away meanwhile, as
+# KWin's own windows do while it starts.
+window_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+
+game_window_shows() {
+    window=$(window_titled "Quintavel Varnel 2.0")
+    [ -n "$window" ]
+}
+
+about_dialog_shows() {
+    about=$(window_titled "About Quintavel Varnel 2.0")
+    [ -n "$about" ]
 }
 
 # print_game_log [PATTERN]: shows what the game printed, for a failed test's log; with a pattern, the last 40
@@ -133,8 +186,13 @@ wait_for_title_to_show() {
     wait_until "the blinking title shows" has_colour '#ff0000' 736x90+0+330
 }
 
-# shown_page: which page the window shows, told by colours that only that page has.
+# shown_page: which page the window shows, by the name it has on the accessibility bus; for a game whose
+# windows are not on that bus (Wine's), by colours that only that page has.
 shown_page() {
+    if [ -n "${pages_by_name:-}" ]; then
+        "$e2e_dir/accessible.py" "$game_pid" page
+        return
+    fi
     take_snapshot
     if snapshot_has '#ff007d' 736x400+0+150; then echo "Step 2"
     elif snapshot_has '#ff0000' 736x80+0+235; then echo "Result"
@@ -164,7 +222,7 @@ page_is() {
 
 # box_window: the id of a message box headed "Quintavel", if one is open.
 box_window() {
-    xdotool search --onlyvisible --name '^Quintavel$' 2>/dev/null | head -n 1
+    window_titled Quintavel
 }
 
 box_is_open() {

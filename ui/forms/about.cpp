@@ -5,6 +5,7 @@
 #include "ui/formsupport/formproperties.h"
 #include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"
+#include "ui/platform/dialogframe.h"
 #include "ui/platform/frameextents.h"
 #include "ui/shell/weblinks.h"
 #include "ui/widgets/picture/formpicture.h"
@@ -92,6 +93,7 @@ void TForm2::placeOverMainWindow()
     // keep it above the main window while it is modal.
     create();
     windowHandle()->setTransientParent(owner->windowHandle());
+    platform::AskForDialogFrame(*this);
     // QWidget::frameGeometry() can lag behind the window manager; the window's own answer does not.
     const QWindow* ownerWindow = owner->windowHandle();
     const QRect mainFrame = ownerWindow->frameGeometry();

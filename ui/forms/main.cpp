@@ -141,13 +141,22 @@ void TForm1::showEvent(QShowEvent* event)
 }
 
 // The window is placed before it is shown, by its client area, since Qt cannot place a frame that does not
-// exist yet; the window manager is asked how thick the frame will be.
+// exist yet; the window manager is asked how thick the frame will be. One that cannot tell before it maps the
+// window (KWin 5.27 lists no _NET_REQUEST_FRAME_EXTENTS) would frame it half its title bar too low: the
+// window is centred again once that window manager has framed it.
 void TForm1::centreFrameOnScreen()
+{
+    const std::optional<QMargins> expected = platform::ExpectedFrameMargins(*this);
+    centreFrame(expected.value_or(QMargins()));
+    if (!expected)
+        platform::WhenFramed(*this, [this](const QMargins& frame) { centreFrame(frame); });
+}
+
+void TForm1::centreFrame(const QMargins& frame)
 {
     const QScreen* screen = this->screen();
     if (!screen)
         return;
-    const QMargins frame = platform::ExpectedFrameMargins(*this).value_or(QMargins());
     const QSize outer = size().grownBy(frame);
     setGeometry(QRect(CentredOnScreen(outer, screen->availableGeometry()), outer).marginsRemoved(frame));
 }

@@ -51,6 +51,7 @@ private:
     void connectHandlers();
     void loadPictures();
     void centreFrameOnScreen();
+    void centreFrame(const QMargins& frame);
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
     bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();

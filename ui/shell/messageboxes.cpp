@@ -1,5 +1,7 @@
 #include "ui/shell/messageboxes.h"
 
+#include "ui/platform/dialogframe.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -64,12 +66,18 @@ BoxAnswer answerOf(int button)
     }
 }
 
+int exec(QMessageBox&& box)
+{
+    platform::AskForDialogFrame(box);
+    return box.exec();
+}
+
 BoxAnswer showOnScreen(const MessageBoxRequest& request)
 {
     QWidget* owner = QApplication::activeWindow();
     if (request.buttons == BoxButtons::YesNo)
-        return answerOf(QuestionBox(request, owner).exec());
-    return answerOf(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner).exec());
+        return answerOf(exec(QuestionBox(request, owner)));
+    return answerOf(exec(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner)));
 }
 
 } // namespace

@@ -9,4 +9,6 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget&)
     return std::nullopt;
 }
 
+void WhenFramed(QWidget&, std::function<void(const QMargins&)>) {}
+
 } // namespace varnel::platform

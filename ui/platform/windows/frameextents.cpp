@@ -14,4 +14,7 @@ std::optional<QMargins> ExpectedFrameMargins(QWidget& window)
     return window.windowHandle()->frameMargins();
 }
 
+// Known before the window is shown, so never needed afterwards.
+void WhenFramed(QWidget&, std::function<void(const QMargins&)>) {}
+
 } // namespace varnel::platform

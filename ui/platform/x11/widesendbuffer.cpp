@@ -1,6 +1,6 @@
 #include "ui/platform/x11/widesendbuffer.h"
 
-#include <QGuiApplication>
+#include "ui/platform/x11/xcbproperties.h"
 
 #include <sys/socket.h>
 #include <xcb/xcb.h>
@@ -18,9 +18,7 @@ constexpr int SendBufferBytes = 2 * 1024 * 1024;
 
 void WidenSendBuffer()
 {
-    // The offscreen platform offers the X11 interface too, without a connection.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t* connection = qtConnection();
     if (!connection)
         return;
     const int size = SendBufferBytes;
