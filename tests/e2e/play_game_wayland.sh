@@ -39,6 +39,8 @@ wait_for_box
 xdotool key Return
 wait_for_no_box
 page_is "Step 1"
+# The box is gone from the bus before Weston hands the keyboard back to the game's window.
+wait_until "the game has the keyboard again" eval '[ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]'
 
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 "Romeo"
