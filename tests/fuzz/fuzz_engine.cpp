@@ -1,6 +1,6 @@
 // The name rules and the verdict on arbitrary input: no crash, the properties that hold for every name, the
 // verdict against its definition, and text of single bytes against the same characters. The input is read twice:
-// as a line typed in UTF-8, the two names separated by a tab (the seed corpus holds names of many scripts so), and
+// as a line typed in UTF-8, the two names separated by a tab (its starting corpus holds names of many scripts so), and
 // as numbers that draw two texts of any code points.
 
 #include "engine/names.h"
