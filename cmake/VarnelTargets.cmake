@@ -55,10 +55,10 @@ endfunction()
 #                   [MAX_LEN bytes])
 # A libFuzzer target. In the sanitizer build the libraries UNDER_TEST are compiled with coverage instrumentation
 # (-fsanitize=fuzzer-no-link), without which libFuzzer sees only the harness's own edges and cannot steer into the
-# code it tests. The SEEDS are copied into the build tree as its starting corpus. CTest runs the target twice (label
-# fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS (default 20), starting from
-# its seeds and keeping what it finds in a corpus of the build tree, with inputs of up to MAX_LEN bytes (default
-# 4096; seeds are cut to it).
+# code it tests. The files given as SEEDS are copied into the build tree as its starting corpus. CTest runs the
+# target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS
+# (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs of up
+# to MAX_LEN bytes (default 4096; seeds are cut to it).
 function(varnel_add_fuzzer name)
     if(NOT VARNEL_FUZZING)
         return()
