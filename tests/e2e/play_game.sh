@@ -20,12 +20,7 @@ game=$1
 window_manager=${2:-openbox}
 ending=${3:-alt+F4}
 source "$(dirname "$0")/xsession.sh"
-report() {
-    local status=$?
-    [ "$status" -eq 0 ] || print_game_log
-    stop_display
-}
-trap report EXIT
+trap end_game_session EXIT
 
 # fail MESSAGE: says what went wrong, under which window manager and scale, and stops the game.
 fail() {

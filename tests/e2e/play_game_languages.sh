@@ -6,12 +6,7 @@
 set -euo pipefail
 game=$1
 source "$(dirname "$0")/xsession.sh"
-report() {
-    local status=$?
-    [ "$status" -eq 0 ] || print_game_log
-    stop_display
-}
-trap report EXIT
+trap end_game_session EXIT
 
 # link_at SIDE: the Welcome page's blue link stands in that half of the page's bottom, and not in the other.
 link_at() {

@@ -61,6 +61,14 @@ window_manager_runs() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# end_game_session: a game script's exit trap: what the game printed when the script failed, then the display
+# and all on it stopped.
+end_game_session() {
+    local status=$?
+    [ "$status" -eq 0 ] || print_game_log
+    stop_display
+}
+
 stop_display() {
     rm -f "${game_log:-}"
     kill ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
