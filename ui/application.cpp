@@ -2,6 +2,7 @@
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
+#include "ui/formsupport/modality.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/showstate.h"
@@ -69,6 +70,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
     InstallTranslations();
+    BringBackMinimisedModalWindows(*this);
 }
 
 VarnelApplication::~VarnelApplication()

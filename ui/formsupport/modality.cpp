@@ -2,9 +2,79 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace varnel {
+namespace {
+
+// Watches every modal window that is shown for the window system's minimising it; a minimised one is shown again
+// once another of the program's windows becomes the focus window.
+class MinimisedModalWindows : public QObject
+{
+public:
+    explicit MinimisedModalWindows(QApplication& application) : QObject(&application)
+    {
+        application.installEventFilter(this);
+        connect(&application, &QGuiApplication::focusWindowChanged, this, &MinimisedModalWindows::focusMoved);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            watch(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void watch(QWidget& widget)
+    {
+        QWindow* window = widget.windowHandle();
+        if (!widget.isWindow() || !widget.isModal() || !window)
+            return;
+        connect(window, &QWindow::windowStateChanged, this, &MinimisedModalWindows::stateChanged, Qt::UniqueConnection);
+    }
+
+    // Qt's Wayland platform reports the minimised state only for the moment it asks for it: the protocol has no
+    // way back. The window is remembered, not its state.
+    void stateChanged(Qt::WindowState state)
+    {
+        if (state == Qt::WindowMinimized)
+            minimised_ = qobject_cast<QWindow*>(sender());
+    }
+
+    void focusMoved(QWindow* focused)
+    {
+        if (!minimised_ || !focused)
+            return;
+        QWindow* window = std::exchange(minimised_, nullptr);
+        if (focused != window && window == QGuiApplication::modalWindow())
+            bringBack(*window);
+    }
+
+    // Hidden and shown through its QWindow, which leaves a dialog's own loop running where QDialog::hide would end
+    // it; a window system that can un-minimise takes the state back first.
+    static void bringBack(QWindow& window)
+    {
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+        window.hide();
+        window.show();
+        window.requestActivate();
+    }
+
+    QPointer<QWindow> minimised_;
+};
+
+} // namespace
+
+void BringBackMinimisedModalWindows(QApplication& application)
+{
+    new MinimisedModalWindows(application);
+}
 
 // Qt keeps the modal windows shown on a stack from the moment each is shown, whichever window the window
 // manager has activated.

@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class QApplication;
 class QWidget;
 
 namespace varnel {
@@ -22,6 +23,12 @@ bool TakesInput(const QWidget& control);
 /// Closes any menu of the form that opens while the form is blocked by a modal window: through the accessibility
 /// bus the menu bar still opens its menus, and an open menu takes the keyboard and the mouse.
 void KeepMenusShutBehindModalWindows(QWidget& form);
+
+/// Brings a modal window that the window system has minimised back as soon as the user turns to a window it
+/// blocks. Behind a modal window nothing takes input, so without it the program would look hung; Qt's own
+/// title bar on Wayland offers a minimise box on every window, and there the program cannot un-minimise a
+/// window, only show it anew.
+void BringBackMinimisedModalWindows(QApplication& application);
 
 /// Connects a control's signal to a handler of its form that runs only while the form is not blocked by a
 /// modal window. A queued handler is checked as it runs, when a modal window may have opened in between.
