@@ -70,7 +70,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
     InstallTranslations();
-    BringBackMinimisedModalWindows(*this);
+    WatchModalWindowStates(*this);
 }
 
 VarnelApplication::~VarnelApplication()

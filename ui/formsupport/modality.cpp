@@ -11,15 +11,15 @@
 namespace varnel {
 namespace {
 
-// Watches every modal window that is shown for the window system's minimising it; a minimised one is shown again
-// once another of the program's windows becomes the focus window.
-class MinimisedModalWindows : public QObject
+// Watches every modal window that is shown for the window system's changing its state: a minimised one is shown
+// again once another of the program's windows becomes the focus window; a maximised one may grow.
+class ModalWindowStates : public QObject
 {
 public:
-    explicit MinimisedModalWindows(QApplication& application) : QObject(&application)
+    explicit ModalWindowStates(QApplication& application) : QObject(&application)
     {
         application.installEventFilter(this);
-        connect(&application, &QGuiApplication::focusWindowChanged, this, &MinimisedModalWindows::focusMoved);
+        connect(&application, &QGuiApplication::focusWindowChanged, this, &ModalWindowStates::focusMoved);
     }
 
 protected:
@@ -34,17 +34,27 @@ private:
     void watch(QWidget& widget)
     {
         QWindow* window = widget.windowHandle();
-        if (!widget.isWindow() || !widget.isModal() || !window)
+        if (!widget.isWindow() || !widget.isModal() || !window || window->property(watchedProperty).toBool())
             return;
-        connect(window, &QWindow::windowStateChanged, this, &MinimisedModalWindows::stateChanged, Qt::UniqueConnection);
+        window->setProperty(watchedProperty, true);
+        connect(window, &QWindow::windowStateChanged, this,
+                [this, window, widget = QPointer<QWidget>(&widget)](Qt::WindowState state) {
+                    if (widget)
+                        stateChanged(*window, *widget, state);
+                });
     }
 
     // Qt's Wayland platform reports the minimised state only for the moment it asks for it: the protocol has no
     // way back. The window is remembered, not its state.
-    void stateChanged(Qt::WindowState state)
+    // Qt's title bar on Wayland also offers to maximise every window, and Qt 6.4 then keeps a fixed-size window at
+    // its size where the compositor has configured it maximised: Weston takes the mismatch for a protocol error
+    // and disconnects the program. While maximised, the native window's maximum size is lifted.
+    void stateChanged(QWindow& window, const QWidget& widget, Qt::WindowState state)
     {
         if (state == Qt::WindowMinimized)
-            minimised_ = qobject_cast<QWindow*>(sender());
+            minimised_ = &window;
+        window.setMaximumSize(state == Qt::WindowMaximized ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                                           : widget.maximumSize());
     }
 
     void focusMoved(QWindow* focused)
@@ -66,14 +76,15 @@ private:
         window.requestActivate();
     }
 
+    static constexpr const char* watchedProperty = "varnelStatesWatched";
     QPointer<QWindow> minimised_;
 };
 
 } // namespace
 
-void BringBackMinimisedModalWindows(QApplication& application)
+void WatchModalWindowStates(QApplication& application)
 {
-    new MinimisedModalWindows(application);
+    new ModalWindowStates(application);
 }
 
 // Qt keeps the modal windows shown on a stack from the moment each is shown, whichever window the window

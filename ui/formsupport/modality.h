@@ -24,11 +24,11 @@ bool TakesInput(const QWidget& control);
 /// bus the menu bar still opens its menus, and an open menu takes the keyboard and the mouse.
 void KeepMenusShutBehindModalWindows(QWidget& form);
 
-/// Brings a modal window that the window system has minimised back as soon as the user turns to a window it
-/// blocks. Behind a modal window nothing takes input, so without it the program would look hung; Qt's own
-/// title bar on Wayland offers a minimise box on every window, and there the program cannot un-minimise a
-/// window, only show it anew.
-void BringBackMinimisedModalWindows(QApplication& application);
+/// Keeps modal windows usable whatever the window system does with them; Qt's own title bar on Wayland offers
+/// minimise and maximise boxes on every window. A minimised one comes back as soon as the user turns to a window
+/// it blocks (behind it nothing takes input, so the program would look hung; on Wayland a program cannot
+/// un-minimise a window, only show it anew); a fixed-size one that is maximised may grow while it is.
+void WatchModalWindowStates(QApplication& application);
 
 /// Connects a control's signal to a handler of its form that runs only while the form is not blocked by a
 /// modal window. A queued handler is checked as it runs, when a modal window may have opened in between.
