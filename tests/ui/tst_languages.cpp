@@ -387,7 +387,6 @@ void TestLanguages::boxesSpeakTheLanguage()
     control<QPushButton>("Button2")->click();
     control<QAction>("Exit1")->trigger();
     QTRY_COMPARE(seen.size(), 5); // two texts and three buttons
-    QEXPECT_FAIL("ar", "Qt's box makes its text as tall as a Latin line: Arabic descenders lose a pixel", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
     QVERIFY(!seen.contains(u"Enter a valid name? The name may contain invalid characters."_s));
     QVERIFY(!seen.contains(u"Are you sure you want to exit?"_s));
