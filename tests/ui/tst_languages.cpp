@@ -321,9 +321,9 @@ void TestLanguages::accessLettersDifferOnEveryPage()
 
 // Catches: an access letter's underline that breaks a word apart: Qt shapes the underlined letter apart from its
 // neighbours, so Arabic letters beside it lose their joins (isolated and final forms, a lam-alef ligature split);
-// or an underline gone. Each control with an access letter, Qt's own context menu of the name field included, is
-// drawn with its caption and again without the mark: they may differ only in a thin underline below one letter.
-// Hebrew, which joins no letters, is drawn as Qt draws it.
+// or an underline gone. Each control with an access letter is drawn with its caption and again without the mark: they
+// may differ only in a thin underline below one letter. Qt's own captions are drawn too: the name field's context menu
+// and a question box's Yes and No. Hebrew, which joins no letters, is drawn as Qt draws it.
 void TestLanguages::accessLettersKeepWordsJoined_data()
 {
     QTest::addColumn<QString>("language");
@@ -376,7 +376,9 @@ void TestLanguages::accessLettersKeepWordsJoined()
         for (QAction* item : menu->actions())
             faults << underlineOnly(*menu, item->text(), [item](const QString& text) { item->setText(text); });
     }
-    QList<QPushButton*> buttons = Form1->findChildren<QPushButton*>() + Form2->findChildren<QPushButton*>();
+    QMessageBox question(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No); // Qt's own captions
+    QList<QPushButton*> buttons = Form1->findChildren<QPushButton*>() + Form2->findChildren<QPushButton*>() +
+                                  question.findChildren<QPushButton*>();
     for (QPushButton* button : buttons)
         faults << underlineOnly(*button, button->text(), [button](const QString& text) { button->setText(text); });
     faults.removeAll(QString());
