@@ -357,7 +357,8 @@ void TestLanguages::accessLettersKeepWordsJoined()
         const QString word = WithoutAccessMark(caption);
         if (differ.isEmpty())
             return word + u": no underline"_s;
-        if (differ.height() > 2 || differ.width() >= control.fontMetrics().horizontalAdvance(word))
+        const qreal pixels = marked.devicePixelRatio(); // per unit of the font's metrics
+        if (differ.height() > 2 * pixels || differ.width() >= control.fontMetrics().horizontalAdvance(word) * pixels)
             return u"%1: differs in %2 rows and %3 columns"_s.arg(word).arg(differ.height()).arg(differ.width());
         return QString();
     };
