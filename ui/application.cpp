@@ -2,6 +2,7 @@
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
+#include "ui/formsupport/accessletters.h"
 #include "ui/formsupport/modality.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
@@ -69,6 +70,7 @@ VarnelApplication::VarnelApplication(char* programName)
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
+    KeepAccessLettersJoined();
     InstallTranslations();
     WatchModalWindowStates(*this);
 }
