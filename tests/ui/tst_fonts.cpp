@@ -53,6 +53,23 @@ double stemWidth(const QFont& font, qreal scale)
     return ink / (bottom - top - 2 * third + 1);
 }
 
+// The first row of a label's ink: pixels within 127 of its text colour in each channel (as the figures of the
+// Windows build are measured); -1 when it shows none.
+int firstRowOfInk(QLabel& label)
+{
+    const QImage image = label.grab().toImage();
+    const QColor text = label.palette().color(label.foregroundRole());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - text.red()) < 128 && std::abs(pixel.green() - text.green()) < 128 &&
+                std::abs(pixel.blue() - text.blue()) < 128)
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 /// Text in whatever font the system has: Tahoma's own bold face, and no text cut off without Tahoma.
@@ -74,6 +91,8 @@ private slots:
     void noTextIsCutOff();
     void pagesTakeTheirFontHeightsWhenShown_data();
     void pagesTakeTheirFontHeightsWhenShown();
+    void textBeginsWhereWindowsDrawsIt_data();
+    void textBeginsWhereWindowsDrawsIt();
 
 private:
     std::unique_ptr<ProgramWindows> windows_;
@@ -259,6 +278,53 @@ void TestFonts::pagesTakeTheirFontHeightsWhenShown()
 
     playTo(page);
     QCOMPARE(::control(control.toLatin1().constData())->font().pixelSize(), pixelSize);
+}
+
+// Catches: text placed in its labels by another ascent than Windows gives Tahoma (Wine's Tahoma sets
+// USE_TYPO_METRICS, which FreeType follows and GDI does not: 12 px higher at 53 px), by another rounding of it,
+// by the line metrics of the face's bitmaps at small sizes, or bold glyphs taller than Windows draws them.
+void TestFonts::textBeginsWhereWindowsDrawsIt_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("windowsTop");
+
+    QFile figures(QStringLiteral(VARNEL_LABEL_TEXT_TOPS));
+    QVERIFY2(figures.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(figures.fileName()));
+    while (!figures.atEnd()) {
+        const QString line = QString::fromUtf8(figures.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(fields.size(), 4);
+        const QString page = QString(fields[1]).replace(u'_', u' ');
+        QTest::addRow("%s %s", qPrintable(page), qPrintable(fields[2])) << page << fields[2] << fields[3].toInt();
+    }
+}
+
+void TestFonts::textBeginsWhereWindowsDrawsIt()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, label);
+    QFETCH(int, windowsTop);
+    if (QFontInfo(control("Label2")->font()).family() != u"Tahoma"_s)
+        QSKIP("the figures are Tahoma's; Windows draws no other font here");
+
+    QWidget* window = Form1;
+    if (page == u"About"_s) {
+        window = Form2;
+        Form2->show();
+    } else {
+        playTo(page, u"Romeo"_s, u"Juliet"_s);
+    }
+    auto* shown = window->findChild<QLabel*>(label);
+    QVERIFY(shown);
+    if (shown->property("painted").isValid())
+        QTRY_VERIFY(IsPainted(*shown)); // the blinking title
+    const int top = firstRowOfInk(*shown);
+    Form2->hide();
+    QVERIFY2(std::abs(top - windowsTop) <= 1,
+             qPrintable(u"the text begins %1 px below the label's top, on Windows %2"_s.arg(top).arg(windowsTop)));
 }
 
 VARNEL_TEST_MAIN(TestFonts)
