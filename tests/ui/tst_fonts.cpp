@@ -2,6 +2,7 @@
 #include "varneltest.h"
 
 #include "ui/platform/fonts/boldstrokes.h"
+#include "ui/platform/fonts/linemetrics.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -53,6 +54,19 @@ double stemWidth(const QFont& font, qreal scale)
     return ink / (bottom - top - 2 * third + 1);
 }
 
+// The face cut off in the middle of the table given, found by its entry in the table directory (of 16-byte entries
+// after 12 bytes); in the directory itself when no table is given.
+QByteArray cutInTheMiddleOf(const QByteArray& face, const QByteArray& table)
+{
+    qsizetype cut = 20;
+    for (qsizetype entry = 12; !table.isEmpty() && entry + 16 <= face.size(); entry += 16) {
+        if (face.mid(entry, 4) == table)
+            cut = qFromBigEndian<quint32>(face.constData() + entry + 8) +
+                  qFromBigEndian<quint32>(face.constData() + entry + 12) / 2;
+    }
+    return face.left(cut);
+}
+
 // The first row of a label's ink: pixels within 127 of its text colour in each channel (as the figures of the
 // Windows build are measured); -1 when it shows none.
 int firstRowOfInk(QLabel& label)
@@ -85,6 +99,8 @@ private slots:
     void boldTextIsTahomaBoldAtItsOwnWidths();
     void damagedBoldFaceIsLeftAsItIs_data();
     void damagedBoldFaceIsLeftAsItIs();
+    void damagedFaceIsGivenWindowsMetricsOnlyWhereReadable_data();
+    void damagedFaceIsGivenWindowsMetricsOnlyWhereReadable();
     void boldStemsGrowWithTheScale_data();
     void boldStemsGrowWithTheScale();
     void noTextIsCutOff_data();
@@ -178,14 +194,31 @@ void TestFonts::damagedBoldFaceIsLeftAsItIs()
     const QByteArray face = file.readAll();
     QVERIFY(platform::WithBoldStrokes(face));
 
-    // The middle of the table, from its entry in the table directory (of 16-byte entries after 12 bytes).
-    qsizetype cut = 20;
-    for (qsizetype entry = 12; !table.isEmpty() && entry + 16 <= face.size(); entry += 16) {
-        if (face.mid(entry, 4) == table)
-            cut = qFromBigEndian<quint32>(face.constData() + entry + 8) +
-                  qFromBigEndian<quint32>(face.constData() + entry + 12) / 2;
-    }
-    QVERIFY(!platform::WithBoldStrokes(face.left(cut)));
+    QVERIFY(!platform::WithBoldStrokes(cutInTheMiddleOf(face, table)));
+}
+
+// Catches: a face whose hhea or OS/2 table is cut short read past its end, or given metrics from what is left of
+// it; a face whose small sizes' bitmaps cannot be read not given Windows' metrics for its outlines.
+void TestFonts::damagedFaceIsGivenWindowsMetricsOnlyWhereReadable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("table directory") << QByteArray() << false;
+    QTest::newRow("hhea") << QByteArray("hhea") << false;
+    QTest::newRow("OS/2") << QByteArray("OS/2") << false;
+    QTest::newRow("EBLC") << QByteArray("EBLC") << true;
+}
+
+void TestFonts::damagedFaceIsGivenWindowsMetricsOnlyWhereReadable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, given);
+    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahoma.ttf"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        QSKIP("no Tahoma from Wine here");
+    const QByteArray face = file.readAll();
+    QVERIFY(platform::WithWindowsLineMetrics(face));
+    QCOMPARE(platform::WithWindowsLineMetrics(cutInTheMiddleOf(face, table)).has_value(), given);
 }
 
 // Catches: bold text drawn with bold widths but thinner strokes at some scales (Wine's bold Tahoma emboldened by
