@@ -54,6 +54,13 @@ double stemWidth(const QFont& font, qreal scale)
     return ink / (bottom - top - 2 * third + 1);
 }
 
+// The bytes of a face that Wine ships; none when it is not here.
+QByteArray wineFace(const QString& file)
+{
+    QFile face(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/"_s + file));
+    return face.open(QIODevice::ReadOnly) ? face.readAll() : QByteArray();
+}
+
 // The face cut off in the middle of the table given, found by its entry in the table directory (of 16-byte entries
 // after 12 bytes); in the directory itself when no table is given.
 QByteArray cutInTheMiddleOf(const QByteArray& face, const QByteArray& table)
@@ -188,10 +195,9 @@ void TestFonts::damagedBoldFaceIsLeftAsItIs_data()
 void TestFonts::damagedBoldFaceIsLeftAsItIs()
 {
     QFETCH(QByteArray, table);
-    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahomabd.ttf"_s));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray face = wineFace(u"tahomabd.ttf"_s);
+    if (face.isEmpty())
         QSKIP("no bold Tahoma from Wine here");
-    const QByteArray face = file.readAll();
     QVERIFY(platform::WithBoldStrokes(face));
 
     QVERIFY(!platform::WithBoldStrokes(cutInTheMiddleOf(face, table)));
@@ -213,10 +219,9 @@ void TestFonts::damagedFaceIsGivenWindowsMetricsOnlyWhereReadable()
 {
     QFETCH(QByteArray, table);
     QFETCH(bool, given);
-    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahoma.ttf"_s));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray face = wineFace(u"tahoma.ttf"_s);
+    if (face.isEmpty())
         QSKIP("no Tahoma from Wine here");
-    const QByteArray face = file.readAll();
     QVERIFY(platform::WithWindowsLineMetrics(face));
     QCOMPARE(platform::WithWindowsLineMetrics(cutInTheMiddleOf(face, table)).has_value(), given);
 }
