@@ -15,6 +15,7 @@ tests/windows/check_pe.py "$folder/varnel.exe" "$icon"
 tests/windows/check_pe.py "$folder/varnel-match.exe" "$icon"
 tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-match
 tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
+tests/windows/label_text_tops.py tests/windows/label_text_tops.txt "$build/screenshots" ui/forms/main.ui ui/forms/about.ui
 tests/windows/start_up.sh "$folder/varnel.exe"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
 tests/windows/reproducible.sh "$build" build/windows-again
