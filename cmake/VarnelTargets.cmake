@@ -33,7 +33,8 @@ target_include_directories(varnel_product INTERFACE ${PROJECT_BINARY_DIR}/genera
 
 # varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...] [LABELS labels...])
 # A Qt Test executable run headless by CTest, labelled LABELS or else VARNEL_TEST_LABELS (tests/CMakeLists.txt
-# sets it for each folder and lists the labels).
+# sets it for each folder and lists the labels), in English whatever the caller's language: the windows speak
+# the desktop's language, and the tests check the English texts unless they choose another language.
 function(varnel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
     if(NOT ARG_LABELS)
@@ -48,7 +49,7 @@ function(varnel_add_test name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8;${ARG_ENVIRONMENT}")
 endfunction()
 
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]

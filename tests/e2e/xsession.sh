@@ -2,6 +2,9 @@
 # window manager, a Wayland compositor on it when asked, the game started on it, and ways to see which page
 # it shows.
 
+# The game speaks the desktop's language; the games are played in English unless a script starts one in another.
+export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8
+
 # The game's scale factor (QT_SCALE_FACTOR); client-area geometries below are given at scale 1.
 scale=${QT_SCALE_FACTOR:-1}
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
