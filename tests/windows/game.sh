@@ -25,19 +25,19 @@ red_ink() {
     convert "$1" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' -trim +repage "$2"
 }
 
-# red_text_difference TEXT PIXELS WORK_DIR: how far the red ink cut out by read_red_ink is from TEXT as
-# FreeType draws it in Wine's Tahoma Bold at that many pixels: with both centred on one canvas and the
-# letters spaced out as they are drawn (to compare the letters' shapes, not where they stand), the pixels
-# where the two differ as a share of their ink together.
+# red_text_difference TEXT PIXELS WORK_DIR [spaced]: how far the red ink cut out by read_red_ink is from TEXT
+# as FreeType draws it in Wine's Tahoma Bold at that many pixels: with both centred on one canvas, the pixels
+# where the two differ as a share of their ink together. With "spaced", the letters are first spaced out as
+# they are drawn, to compare their shapes and not where they stand; that also brings Tahoma regular within
+# 10% of Tahoma Bold.
 red_text_difference() {
     local text=$1 pixels=$2 work=$3 spacing=0 width height differing ink
-    for _ in 1 2; do
-        convert -density 72 -font "$wine_fonts/tahomabd.ttf" -pointsize "$pixels" -kerning "$spacing" -fill red \
-            label:"$text" "$work/expected.png"
-        red_ink "$work/expected.png" "$work/expected.png"
+    draw_red_text "$text" "$pixels" 0 "$work/expected.png"
+    if [ "${4:-}" = spaced ]; then
         spacing=$(convert "$work/drawn.png" "$work/expected.png" -format '%w\n' info: |
             awk -v letters="${#text}" 'NR == 1 { d = $1 } NR == 2 { e = $1 } END { print (letters > 1 ? (d - e) / (letters - 1) : 0) }')
-    done
+        draw_red_text "$text" "$pixels" "$spacing" "$work/expected.png"
+    fi
     read -r width height < <(convert "$work/drawn.png" "$work/expected.png" -format '%w %h\n' info: |
         awk '{ w = $1 > w ? $1 : w; h = $2 > h ? $2 : h } END { print w, h }')
     for picture in drawn expected; do
@@ -47,6 +47,13 @@ red_text_difference() {
     ink=$(convert "$work/drawn-centred.png" "$work/expected-centred.png" -format '%[fx:mean*w*h]\n' info: |
         awk '{ s += $1 } END { print s }')
     awk -v d="$differing" -v i="$ink" 'BEGIN { print (i > 0 ? d / i : 1) }'
+}
+
+# draw_red_text TEXT PIXELS SPACING OUT: the red ink of the text in Tahoma Bold at that many pixels, with
+# SPACING more pixels between its letters.
+draw_red_text() {
+    convert -density 72 -font "$wine_fonts/tahomabd.ttf" -pointsize "$2" -kerning "$3" -fill red label:"$1" "$4"
+    red_ink "$4" "$4"
 }
 
 # read_red_ink AREA WORK_DIR: cuts the red ink in the area WxH+X+Y of the last snapshot out for
@@ -70,15 +77,16 @@ expect_red_text() {
 }
 
 # expect_red_text_among TEXT PIXELS AREA WORK_DIR OTHER_TEXT...: of the texts, TEXT is the one that the red
-# text in the area is closest to, as red_text_difference measures it; for a line drawn less like Tahoma Bold
-# than the title (the Result page's lines under Wine: 15% for the right text, over 60% for the others).
+# text in the area is closest to, with their letters spaced as drawn; for a line drawn less like Tahoma Bold
+# than the title, and spaced wider (the Result page's lines under Wine: 15% for the right text, over 60% for
+# the other verdicts).
 expect_red_text_among() {
     local text=$1 pixels=$2 area=$3 work=$4 other difference closest
     shift 4
     read_red_ink "$area" "$work"
-    closest=$(red_text_difference "$text" "$pixels" "$work")
+    closest=$(red_text_difference "$text" "$pixels" "$work" spaced)
     for other in "$@"; do
-        difference=$(red_text_difference "$other" "$pixels" "$work")
+        difference=$(red_text_difference "$other" "$pixels" "$work" spaced)
         if ! awk -v d="$difference" -v c="$closest" 'BEGIN { exit !(c < d) }'; then
             echo "the red text in $area is closer to \"$other\" ($difference of its ink differs) than to \"$text\"" \
                 "($closest)" >&2
