@@ -2,6 +2,8 @@
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
+#include "ui/formsupport/accessletters.h"
+#include "ui/formsupport/modality.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/showstate.h"
@@ -68,7 +70,9 @@ VarnelApplication::VarnelApplication(char* programName)
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
     platform::RegisterTahomaIfMissing();
+    KeepAccessLettersJoined();
     InstallTranslations();
+    WatchModalWindowStates(*this);
 }
 
 VarnelApplication::~VarnelApplication()

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays one game on a Wayland desktop: Weston, as a window on a virtual X display, takes xdotool's key events
 # and shows the game's pixels. A refused name answered by its warning box, two names, the verdict's picture,
-# then File > Exit answered Yes: the game must end with exit code 0, having given Wayland its app id and
-# printed no warning.
+# the About dialog minimised by Qt's title bar and brought back by a click on the main window, then maximised
+# and restored, then File > Exit answered Yes: the game must end with exit code 0, having given Wayland its app id and printed no warning.
 set -euo pipefail
 game=$1
 app_id=$2
@@ -50,12 +50,57 @@ xdotool type --delay 20 "Juliet"
 xdotool key Return
 wait_for_page "Result"
 
+open_menu() {
+    local before_menu
+    take_snapshot
+    before_menu=$(mktemp --suffix=.png)
+    cp "$snapshot" "$before_menu"
+    xdotool key "alt+$1"
+    wait_until "the menu opens" changed_since "$before_menu"
+    rm -f "$before_menu"
+}
+
+# The minimise button of the active window, where Qt's title bar draws it; none while no window is active.
+active_minimise_button() {
+    take_snapshot
+    "$e2e_dir/title_buttons.py" "$snapshot"
+}
+about_is_active() {
+    local button
+    button=$(active_minimise_button)
+    [ -n "$button" ] && [ "$button" != "$main_minimise" ] && about=$button
+}
+about_is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "About Quintavel Varnel 2.0"; }
+
+main_minimise=$(active_minimise_button)
+read -r main_x main_y <<<"$main_minimise"
+open_menu h
+xdotool key a
+wait_until "the About dialog is drawn active" about_is_active
+read -r about_x about_y <<<"$about"
+xdotool mousemove --window "$window" "$about_x" "$about_y" click 1
+wait_until "the About dialog is minimised" eval '[ -z "$(active_minimise_button)" ]'
+about_is_open # its loop runs on, and the main window is blocked
+xdotool key Return
+page_is "Result"
+xdotool mousemove --window "$window" $((main_x - 300)) $((main_y + 200)) click 1
+wait_until "the About dialog comes back when the main window is clicked" about_is_active
+read -r about_x about_y <<<"$about"
+# Maximised, a window's title bar spans Weston's screen, its restore button at the top right.
 take_snapshot
-before_menu=$(mktemp --suffix=.png)
-cp "$snapshot" "$before_menu"
-xdotool key alt+f
-wait_until "the File menu opens" changed_since "$before_menu"
-rm -f "$before_menu"
+before_maximising=$(mktemp --suffix=.png)
+cp "$snapshot" "$before_maximising"
+xdotool mousemove --window "$window" $((about_x + 23)) "$about_y" click 1
+wait_until "the About dialog is maximised" changed_since "$before_maximising"
+rm -f "$before_maximising"
+xdotool mousemove --window "$window" $((1000 - 40)) 15 click 1
+wait_until "the About dialog is restored" eval '[ "$(active_minimise_button)" = "$about_x $about_y" ]'
+xdotool key Return
+wait_until "the About dialog closes" eval '! about_is_open'
+wait_until "the game has the keyboard again" eval '[ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]'
+page_is "Result"
+
+open_menu f
 xdotool key x
 wait_for_box
 xdotool key Return

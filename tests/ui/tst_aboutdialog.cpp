@@ -19,25 +19,7 @@
 using namespace varnel;
 using namespace Qt::StringLiterals;
 using varnel::testing::ProgramWindowsTest;
-
-namespace {
-
-// Runs the action once the modal dialog is up and active; a dialog the action leaves open is closed with
-// result -1, so that a failing test cannot hang in exec().
-void whileShown(QDialog* dialog, const std::function<void()>& action)
-{
-    QTimer::singleShot(0, dialog, [dialog, action] {
-        const auto closeAnyway = qScopeGuard([dialog] {
-            if (dialog->isVisible())
-                dialog->done(-1);
-        });
-        QApplication::setActiveWindow(dialog);
-        if (QTest::qWaitForWindowActive(dialog))
-            action();
-    });
-}
-
-} // namespace
+using varnel::testing::whileShown;
 
 /// The About dialog: placement, keys, modality, its link and its pictures.
 class TestAboutDialog : public ProgramWindowsTest

@@ -2,6 +2,7 @@
 #include "varneltest.h"
 
 #include "ui/platform/fonts/boldstrokes.h"
+#include "ui/platform/fonts/linemetrics.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -53,6 +54,43 @@ double stemWidth(const QFont& font, qreal scale)
     return ink / (bottom - top - 2 * third + 1);
 }
 
+// The bytes of a face that Wine ships; none when it is not here.
+QByteArray wineFace(const QString& file)
+{
+    QFile face(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/"_s + file));
+    return face.open(QIODevice::ReadOnly) ? face.readAll() : QByteArray();
+}
+
+// The face cut off in the middle of the table given, found by its entry in the table directory (of 16-byte entries
+// after 12 bytes); in the directory itself when no table is given.
+QByteArray cutInTheMiddleOf(const QByteArray& face, const QByteArray& table)
+{
+    qsizetype cut = 20;
+    for (qsizetype entry = 12; !table.isEmpty() && entry + 16 <= face.size(); entry += 16) {
+        if (face.mid(entry, 4) == table)
+            cut = qFromBigEndian<quint32>(face.constData() + entry + 8) +
+                  qFromBigEndian<quint32>(face.constData() + entry + 12) / 2;
+    }
+    return face.left(cut);
+}
+
+// The first row of a label's ink: pixels within 127 of its text colour in each channel (as the figures of the
+// Windows build are measured); -1 when it shows none.
+int firstRowOfInk(QLabel& label)
+{
+    const QImage image = label.grab().toImage();
+    const QColor text = label.palette().color(label.foregroundRole());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - text.red()) < 128 && std::abs(pixel.green() - text.green()) < 128 &&
+                std::abs(pixel.blue() - text.blue()) < 128)
+                return y;
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 /// Text in whatever font the system has: Tahoma's own bold face, and no text cut off without Tahoma.
@@ -68,12 +106,16 @@ private slots:
     void boldTextIsTahomaBoldAtItsOwnWidths();
     void damagedBoldFaceIsLeftAsItIs_data();
     void damagedBoldFaceIsLeftAsItIs();
+    void damagedFaceIsGivenWindowsMetricsOnlyWhereReadable_data();
+    void damagedFaceIsGivenWindowsMetricsOnlyWhereReadable();
     void boldStemsGrowWithTheScale_data();
     void boldStemsGrowWithTheScale();
     void noTextIsCutOff_data();
     void noTextIsCutOff();
     void pagesTakeTheirFontHeightsWhenShown_data();
     void pagesTakeTheirFontHeightsWhenShown();
+    void textBeginsWhereWindowsDrawsIt_data();
+    void textBeginsWhereWindowsDrawsIt();
 
 private:
     std::unique_ptr<ProgramWindows> windows_;
@@ -153,20 +195,35 @@ void TestFonts::damagedBoldFaceIsLeftAsItIs_data()
 void TestFonts::damagedBoldFaceIsLeftAsItIs()
 {
     QFETCH(QByteArray, table);
-    QFile file(QStandardPaths::locate(QStandardPaths::GenericDataLocation, u"wine/fonts/tahomabd.ttf"_s));
-    if (!file.open(QIODevice::ReadOnly))
+    const QByteArray face = wineFace(u"tahomabd.ttf"_s);
+    if (face.isEmpty())
         QSKIP("no bold Tahoma from Wine here");
-    const QByteArray face = file.readAll();
     QVERIFY(platform::WithBoldStrokes(face));
 
-    // The middle of the table, from its entry in the table directory (of 16-byte entries after 12 bytes).
-    qsizetype cut = 20;
-    for (qsizetype entry = 12; !table.isEmpty() && entry + 16 <= face.size(); entry += 16) {
-        if (face.mid(entry, 4) == table)
-            cut = qFromBigEndian<quint32>(face.constData() + entry + 8) +
-                  qFromBigEndian<quint32>(face.constData() + entry + 12) / 2;
-    }
-    QVERIFY(!platform::WithBoldStrokes(face.left(cut)));
+    QVERIFY(!platform::WithBoldStrokes(cutInTheMiddleOf(face, table)));
+}
+
+// Catches: a face whose hhea or OS/2 table is cut short read past its end, or given metrics from what is left of
+// it; a face whose small sizes' bitmaps cannot be read not given Windows' metrics for its outlines.
+void TestFonts::damagedFaceIsGivenWindowsMetricsOnlyWhereReadable_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("given");
+    QTest::newRow("table directory") << QByteArray() << false;
+    QTest::newRow("hhea") << QByteArray("hhea") << false;
+    QTest::newRow("OS/2") << QByteArray("OS/2") << false;
+    QTest::newRow("EBLC") << QByteArray("EBLC") << true;
+}
+
+void TestFonts::damagedFaceIsGivenWindowsMetricsOnlyWhereReadable()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(bool, given);
+    const QByteArray face = wineFace(u"tahoma.ttf"_s);
+    if (face.isEmpty())
+        QSKIP("no Tahoma from Wine here");
+    QVERIFY(platform::WithWindowsLineMetrics(face));
+    QCOMPARE(platform::WithWindowsLineMetrics(cutInTheMiddleOf(face, table)).has_value(), given);
 }
 
 // Catches: bold text drawn with bold widths but thinner strokes at some scales (Wine's bold Tahoma emboldened by
@@ -259,6 +316,53 @@ void TestFonts::pagesTakeTheirFontHeightsWhenShown()
 
     playTo(page);
     QCOMPARE(::control(control.toLatin1().constData())->font().pixelSize(), pixelSize);
+}
+
+// Catches: text placed in its labels by another ascent than Windows gives Tahoma (Wine's Tahoma sets
+// USE_TYPO_METRICS, which FreeType follows and GDI does not: 12 px higher at 53 px), by another rounding of it,
+// by the line metrics of the face's bitmaps at small sizes, or bold glyphs taller than Windows draws them.
+void TestFonts::textBeginsWhereWindowsDrawsIt_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("windowsTop");
+
+    QFile figures(QStringLiteral(VARNEL_LABEL_TEXT_TOPS));
+    QVERIFY2(figures.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(figures.fileName()));
+    while (!figures.atEnd()) {
+        const QString line = QString::fromUtf8(figures.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        QCOMPARE(fields.size(), 4);
+        const QString page = QString(fields[1]).replace(u'_', u' ');
+        QTest::addRow("%s %s", qPrintable(page), qPrintable(fields[2])) << page << fields[2] << fields[3].toInt();
+    }
+}
+
+void TestFonts::textBeginsWhereWindowsDrawsIt()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, label);
+    QFETCH(int, windowsTop);
+    if (QFontInfo(control("Label2")->font()).family() != u"Tahoma"_s)
+        QSKIP("the figures are Tahoma's; Windows draws no other font here");
+
+    QWidget* window = Form1;
+    if (page == u"About"_s) {
+        window = Form2;
+        Form2->show();
+    } else {
+        playTo(page, u"Romeo"_s, u"Juliet"_s);
+    }
+    auto* shown = window->findChild<QLabel*>(label);
+    QVERIFY(shown);
+    if (shown->property("painted").isValid())
+        QTRY_VERIFY(IsPainted(*shown)); // the blinking title
+    const int top = firstRowOfInk(*shown);
+    Form2->hide();
+    QVERIFY2(std::abs(top - windowsTop) <= 1,
+             qPrintable(u"the text begins %1 px below the label's top, on Windows %2"_s.arg(top).arg(windowsTop)));
 }
 
 VARNEL_TEST_MAIN(TestFonts)

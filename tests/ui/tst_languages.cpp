@@ -2,17 +2,20 @@
 #include "varneltest.h"
 
 #include "engine/verdict.h"
+#include "ui/formsupport/accessletters.h"
 #include "ui/shell/translations.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -129,6 +132,8 @@ private slots:
     void textsFitTheirControls();
     void accessLettersDifferOnEveryPage_data();
     void accessLettersDifferOnEveryPage();
+    void accessLettersKeepWordsJoined_data();
+    void accessLettersKeepWordsJoined();
     void rightToLeftLanguagesMirrorEveryPage_data();
     void rightToLeftLanguagesMirrorEveryPage();
     void boxesSpeakTheLanguage_data();
@@ -314,6 +319,73 @@ void TestLanguages::accessLettersDifferOnEveryPage()
     }
 }
 
+// Catches: an access letter's underline that breaks a word apart: Qt shapes the underlined letter apart from its
+// neighbours, so Arabic letters beside it lose their joins (isolated and final forms, a lam-alef ligature split);
+// or an underline gone. Each control with an access letter is drawn with its caption and again without the mark: they
+// may differ only in a thin underline below one letter. Qt's own captions are drawn too: the name field's context menu
+// and a question box's Yes and No. Hebrew, which joins no letters, is drawn as Qt draws it.
+void TestLanguages::accessLettersKeepWordsJoined_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("ar") << u"ar"_s;
+    QTest::newRow("he") << u"he"_s;
+}
+
+void TestLanguages::accessLettersKeepWordsJoined()
+{
+    QFETCH(QString, language);
+
+    showWindowsIn(language);
+    // Draws the control with the caption given, then without its access mark, and tells how the two differ
+    // where they should not, or an empty text.
+    auto underlineOnly = [](QWidget& control, const QString& caption, const std::function<void(const QString&)>& set) {
+        const qsizetype mark = caption.indexOf(u'&');
+        if (mark < 0 || mark + 1 >= caption.size() || caption[mark + 1] == u'&')
+            return QString();
+        set(caption);
+        const QImage marked = control.grab().toImage();
+        set(QString(caption).remove(mark, 1));
+        const QImage unmarked = control.grab().toImage();
+        set(caption);
+        QRect differ;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                if (marked.pixel(x, y) != unmarked.pixel(x, y))
+                    differ |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString word = WithoutAccessMark(caption);
+        if (differ.isEmpty())
+            return word + u": no underline"_s;
+        const qreal pixels = marked.devicePixelRatio(); // per unit of the font's metrics
+        if (differ.height() > 2 * pixels || differ.width() >= control.fontMetrics().horizontalAdvance(word) * pixels)
+            return u"%1: differs in %2 rows and %3 columns"_s.arg(word).arg(differ.height()).arg(differ.width());
+        return QString();
+    };
+
+    QStringList faults;
+    auto* bar = Form1->findChild<QMenuBar*>();
+    QList<QMenu*> menus;
+    for (QAction* title : bar->actions()) {
+        faults << underlineOnly(*bar, title->text(), [title](const QString& text) { title->setText(text); });
+        menus << title->menu();
+    }
+    std::unique_ptr<QMenu> contextMenu(field(1)->lineEdit()->createStandardContextMenu());
+    menus << contextMenu.get();
+    for (QMenu* menu : menus) {
+        menu->resize(menu->sizeHint());
+        for (QAction* item : menu->actions())
+            faults << underlineOnly(*menu, item->text(), [item](const QString& text) { item->setText(text); });
+    }
+    QMessageBox question(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::No); // Qt's own captions
+    QList<QPushButton*> buttons = Form1->findChildren<QPushButton*>() + Form2->findChildren<QPushButton*>() +
+                                  question.findChildren<QPushButton*>();
+    for (QPushButton* button : buttons)
+        faults << underlineOnly(*button, button->text(), [button](const QString& text) { button->setText(text); });
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+}
+
 // Catches: controls placed by their form geometry staying where English puts them under Arabic and Hebrew,
 // instead of mirrored about the page's vertical centre line; or a left-to-right language mirrored.
 void TestLanguages::rightToLeftLanguagesMirrorEveryPage_data()
@@ -387,7 +459,6 @@ void TestLanguages::boxesSpeakTheLanguage()
     control<QPushButton>("Button2")->click();
     control<QAction>("Exit1")->trigger();
     QTRY_COMPARE(seen.size(), 5); // two texts and three buttons
-    QEXPECT_FAIL("ar", "Qt's box makes its text as tall as a Latin line: Arabic descenders lose a pixel", Continue);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u", "_s)));
     QVERIFY(!seen.contains(u"Enter a valid name? The name may contain invalid characters."_s));
     QVERIFY(!seen.contains(u"Are you sure you want to exit?"_s));

@@ -1,5 +1,6 @@
 #include "varneltest.h"
 
+#include "ui/formsupport/modality.h"
 #include "ui/shell/weblinks.h"
 
 #include <QAccessible>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 #include <map>
@@ -172,6 +174,8 @@ private slots:
     void nameFieldTakesTextOnlyWhileItTakesInput_data();
     void nameFieldTakesTextOnlyWhileItTakesInput();
     void closingTheMainWindowEndsEveryLoop();
+    void minimisedModalWindowComesBackWhenTheMainWindowIsActivated_data();
+    void minimisedModalWindowComesBackWhenTheMainWindowIsActivated();
 };
 
 // Catches: a button, menu command, menu or link of the main window acting behind the About dialog or a message
@@ -320,6 +324,40 @@ void TestModality::closingTheMainWindowEndsEveryLoop()
 
     QCOMPARE(Application->Start([] {}), 0);
     QCOMPARE(loopsEnded, 2);
+}
+
+// Catches: a modal window that the window system minimised (Qt's own title bar on Wayland offers it) staying away
+// when the user turns to the main window, which it still blocks: the program looks hung, with nothing to answer;
+// or a dialog brought back by QDialog::hide and show, which ends its exec().
+void TestModality::minimisedModalWindowComesBackWhenTheMainWindowIsActivated_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::newRow("About") << u"About"_s;
+    QTest::newRow("a message box") << u"a message box"_s;
+}
+
+void TestModality::minimisedModalWindowComesBackWhenTheMainWindowIsActivated()
+{
+    QFETCH(QString, modal);
+
+    QMessageBox box(QMessageBox::Question, u"Quintavel"_s, u"A box"_s, QMessageBox::Yes | QMessageBox::No, Form1);
+    QDialog& dialog = modal == u"About"_s ? static_cast<QDialog&>(*Form2) : box;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    bool cameBack = false;
+    whileShown(&dialog, [&] {
+        QWindow* window = dialog.windowHandle();
+        window->setWindowState(Qt::WindowMinimized);
+        Form1->windowHandle()->requestActivate();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), window);
+        QVERIFY(!(window->windowStates() & Qt::WindowMinimized));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(BlockedByModalWindow(*Form1));
+        cameBack = true;
+        dialog.done(QDialog::Accepted);
+    });
+    dialog.exec();
+    QVERIFY(cameBack);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 VARNEL_TEST_MAIN(TestModality)

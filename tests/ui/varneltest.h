@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,21 @@ template <typename Check> void checkNextMessageBox(QObject* context, Check check
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         QVERIFY2(box, "no message box open");
         check(*box);
+    });
+}
+
+/// Runs the action once the modal dialog is up and active; a dialog the action leaves open is closed with
+/// result -1, so that a failing test cannot hang in exec().
+inline void whileShown(QDialog* dialog, const std::function<void()>& action)
+{
+    QTimer::singleShot(0, dialog, [dialog, action] {
+        const auto closeAnyway = qScopeGuard([dialog] {
+            if (dialog->isVisible())
+                dialog->done(-1);
+        });
+        QApplication::setActiveWindow(dialog);
+        if (QTest::qWaitForWindowActive(dialog))
+            action();
     });
 }
 

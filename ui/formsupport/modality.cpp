@@ -2,9 +2,90 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
+
+#include <utility>
 
 namespace varnel {
+namespace {
+
+// Watches every modal window that is shown for the window system's changing its state: a minimised one is shown
+// again once another of the program's windows becomes the focus window; a maximised one may grow.
+class ModalWindowStates : public QObject
+{
+public:
+    explicit ModalWindowStates(QApplication& application) : QObject(&application)
+    {
+        application.installEventFilter(this);
+        connect(&application, &QGuiApplication::focusWindowChanged, this, &ModalWindowStates::focusMoved);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            watch(*static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    void watch(QWidget& widget)
+    {
+        QWindow* window = widget.windowHandle();
+        if (!widget.isWindow() || !widget.isModal() || !window || window->property(watchedProperty).toBool())
+            return;
+        window->setProperty(watchedProperty, true);
+        connect(window, &QWindow::windowStateChanged, this,
+                [this, window, widget = QPointer<QWidget>(&widget)](Qt::WindowState state) {
+                    if (widget)
+                        stateChanged(*window, *widget, state);
+                });
+    }
+
+    // Qt's Wayland platform reports the minimised state only for the moment it asks for it: the protocol has no
+    // way back. The window is remembered, not its state.
+    // Qt's title bar on Wayland also offers to maximise every window, and Qt 6.4 then keeps a fixed-size window at
+    // its size where the compositor has configured it maximised: Weston takes the mismatch for a protocol error
+    // and disconnects the program. While maximised, the native window's maximum size is lifted.
+    void stateChanged(QWindow& window, const QWidget& widget, Qt::WindowState state)
+    {
+        if (state == Qt::WindowMinimized)
+            minimised_ = &window;
+        window.setMaximumSize(state == Qt::WindowMaximized ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                                           : widget.maximumSize());
+    }
+
+    void focusMoved(QWindow* focused)
+    {
+        if (!minimised_ || !focused)
+            return;
+        QWindow* window = std::exchange(minimised_, nullptr);
+        if (focused != window && window == QGuiApplication::modalWindow())
+            bringBack(*window);
+    }
+
+    // Hidden and shown through its QWindow, which leaves a dialog's own loop running where QDialog::hide would end
+    // it; a window system that can un-minimise takes the state back first.
+    static void bringBack(QWindow& window)
+    {
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+        window.hide();
+        window.show();
+        window.requestActivate();
+    }
+
+    static constexpr const char* watchedProperty = "varnelStatesWatched";
+    QPointer<QWindow> minimised_;
+};
+
+} // namespace
+
+void WatchModalWindowStates(QApplication& application)
+{
+    new ModalWindowStates(application);
+}
 
 // Qt keeps the modal windows shown on a stack from the moment each is shown, whichever window the window
 // manager has activated.

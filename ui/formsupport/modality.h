@@ -9,6 +9,7 @@
 
 #include <utility>
 
+class QApplication;
 class QWidget;
 
 namespace varnel {
@@ -22,6 +23,12 @@ bool TakesInput(const QWidget& control);
 /// Closes any menu of the form that opens while the form is blocked by a modal window: through the accessibility
 /// bus the menu bar still opens its menus, and an open menu takes the keyboard and the mouse.
 void KeepMenusShutBehindModalWindows(QWidget& form);
+
+/// Keeps modal windows usable whatever the window system does with them; Qt's own title bar on Wayland offers
+/// minimise and maximise boxes on every window. A minimised one comes back as soon as the user turns to a window
+/// it blocks (behind it nothing takes input, so the program would look hung; on Wayland a program cannot
+/// un-minimise a window, only show it anew); a fixed-size one that is maximised may grow while it is.
+void WatchModalWindowStates(QApplication& application);
 
 /// Connects a control's signal to a handler of its form that runs only while the form is not blocked by a
 /// modal window. A queued handler is checked as it runs, when a modal window may have opened in between.

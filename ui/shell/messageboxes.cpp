@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
+#include <QTextLayout>
 
+#include <cmath>
 #include <utility>
 
 namespace varnel {
@@ -66,8 +70,24 @@ BoxAnswer answerOf(int button)
     }
 }
 
+// Qt makes a box's text as tall as its lines, from the ascent and descent of the fonts that draw them. A fallback
+// font's glyphs can reach past its own ascent and descent (DejaVu Sans draws Arabic descenders a pixel below its
+// descent), and the label clips them. Margins as large as the overflow give that ink room; a text that stays
+// within its lines, as every English one does, gets none.
+void makeRoomForInk(QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine(); // the whole text on one line, laid out by endLayout()
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(label.font()).tightBoundingRect(label.text()); // from the baseline
+    const auto overflow = [](qreal by) { return by > 0 ? static_cast<int>(std::ceil(by)) : 0; };
+    label.setContentsMargins(0, overflow(-ink.top() - line.ascent()), 0, overflow(ink.bottom() - line.descent()));
+}
+
 int exec(QMessageBox&& box)
 {
+    makeRoomForInk(*box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
     platform::AskForDialogFrame(box);
     return box.exec();
 }

@@ -1,6 +1,5 @@
 #include "ui/platform/fonts/boldstrokes.h"
-
-#include <QtEndian>
+#include "ui/platform/fonts/sfnt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,50 +8,11 @@
 namespace varnel::platform {
 namespace {
 
-struct Malformed
-{};
-
-// Big-endian values of a font's bytes; a read past their end throws Malformed.
-class Bytes
-{
-public:
-    explicit Bytes(const QByteArray& bytes) : bytes_(bytes) {}
-
-    void require(qsizetype at, qsizetype size) const
-    {
-        if (at < 0 || size < 0 || at > bytes_.size() - size)
-            throw Malformed{};
-    }
-    QByteArray slice(qsizetype at, qsizetype size) const
-    {
-        require(at, size);
-        return bytes_.mid(at, size);
-    }
-    quint8 u8(qsizetype at) const
-    {
-        require(at, 1);
-        return static_cast<quint8>(bytes_[at]);
-    }
-    quint16 u16(qsizetype at) const
-    {
-        require(at, 2);
-        return qFromBigEndian<quint16>(bytes_.constData() + at);
-    }
-    qint16 i16(qsizetype at) const { return static_cast<qint16>(u16(at)); }
-    quint32 u32(qsizetype at) const
-    {
-        require(at, 4);
-        return qFromBigEndian<quint32>(bytes_.constData() + at);
-    }
-
-private:
-    const QByteArray& bytes_;
-};
-
-void putU16(QByteArray& bytes, qsizetype at, quint16 value)
-{
-    qToBigEndian<quint16>(value, bytes.data() + at);
-}
+using sfnt::Bytes;
+using sfnt::Malformed;
+using sfnt::putU16;
+using sfnt::Table;
+using sfnt::table;
 
 void appendU16(QByteArray& bytes, quint16 value)
 {
@@ -63,29 +23,6 @@ void appendU32(QByteArray& bytes, quint32 value)
 {
     appendU16(bytes, static_cast<quint16>(value >> 16));
     appendU16(bytes, static_cast<quint16>(value & 0xffff));
-}
-
-struct Table
-{
-    qsizetype record; // its entry in the table directory
-    qsizetype offset;
-    qsizetype length;
-};
-
-Table table(const Bytes& font, const char* tag)
-{
-    constexpr qsizetype directory = 12;
-    constexpr qsizetype record = 16;
-    const int tables = font.u16(4);
-    for (int i = 0; i < tables; ++i) {
-        const qsizetype entry = directory + i * record;
-        if (font.slice(entry, 4) == tag) {
-            const Table found{entry, font.u32(entry + 8), font.u32(entry + 12)};
-            font.require(found.offset, found.length);
-            return found;
-        }
-    }
-    throw Malformed{};
 }
 
 struct Point
@@ -164,9 +101,11 @@ double signedArea(const Outline& outline)
     return area;
 }
 
-// Moves every point of a contour so that each edge of its control polygon lies `half` further out, as FreeType's
-// FT_Outline_EmboldenXY does (a corner turning back on itself stays, one at a short edge moves less), then up by
-// `half` so that the glyph keeps its baseline.
+// Moves every point of a contour sideways so that each edge of its control polygon lies `half` further out
+// horizontally, as FreeType's FT_Outline_EmboldenXY does with no vertical strength (a corner turning back on
+// itself stays, one at a short edge moves less). Growing upwards too, as FreeType's synthetic bold does, made every
+// glyph a 24th of the em taller than Windows draws bold Tahoma: bold text in a label aligned to its top began 2 to
+// 3 pixels higher at 53 to 67 pixels.
 void growContour(std::vector<Point>& points, std::size_t first, std::size_t last, double half, double orientation)
 {
     const std::vector<Point> before(points.begin() + static_cast<std::ptrdiff_t>(first),
@@ -187,20 +126,17 @@ void growContour(std::vector<Point>& points, std::size_t first, std::size_t last
         const double inLength = std::hypot(inX, inY);
         const double outLength = std::hypot(outX, outY);
         Point& moved = points[first + i];
-        moved.y += half;
         if (inLength == 0 || outLength == 0)
             continue;
         const double cosine = (inX * outX + inY * outY) / (inLength * outLength);
         if (cosine <= -0.9375)
             continue;
-        // Outward normals of both edges, summed; the corner moves along it so that both edges move by `half`.
+        // The horizontal part of both edges' outward normals, summed.
         const double shiftX = orientation * (-inY / inLength - outY / outLength);
-        const double shiftY = orientation * (inX / inLength + outX / outLength);
         const double sine = orientation * (inX * outY - inY * outX) / (inLength * outLength);
         const double shortest = std::min(inLength, outLength);
         const double scale = half * sine <= shortest * (1 + cosine) ? half / (1 + cosine) : shortest / sine;
         moved.x += shiftX * scale;
-        moved.y += shiftY * scale;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ui/platform/fonts.h"
 #include "ui/platform/fonts/boldstrokes.h"
+#include "ui/platform/fonts/linemetrics.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -22,13 +23,21 @@ QString wineFont(const char* file)
 // stems of 6.2 and 7.1 device pixels where the regular face has 4.5 and 5.4 (measured by rendering "l";
 // 10.5 against 7.2 at a scale of 2, where text above 64 device pixels is drawn as paths and emboldened in
 // proportion). Bold outlines in the face itself are bold at every size and scale.
-void registerBoldFace(const QString& file)
+//
+// Both faces are registered with Windows' line metrics. Wine's Tahoma sets USE_TYPO_METRICS, so FreeType gives
+// Qt 6.4.2's FreeType engine (which keeps FreeType's metrics for a face with embedded bitmaps, as Tahoma has)
+// the typographic ascent of 1566 units, where Windows' GDI takes usWinAscent, 2049 units of 2048: text in a
+// label aligned to its top sat 12 pixels higher at 53 pixels than Windows draws it (measured in the game under
+// Wine), and the labels are sized for Windows' placement.
+void registerFace(const QString& file, bool bold)
 {
     QFile font(file);
     if (!font.open(QIODevice::ReadOnly))
         return;
-    const QByteArray shipped = font.readAll();
-    QFontDatabase::addApplicationFontFromData(WithBoldStrokes(shipped).value_or(shipped));
+    QByteArray face = font.readAll();
+    if (bold)
+        face = WithBoldStrokes(face).value_or(face);
+    QFontDatabase::addApplicationFontFromData(WithWindowsLineMetrics(face).value_or(face));
 }
 
 } // namespace
@@ -40,9 +49,9 @@ void RegisterTahomaIfMissing()
     const QString regular = wineFont("tahoma.ttf");
     if (regular.isEmpty())
         return;
-    QFontDatabase::addApplicationFont(regular);
+    registerFace(regular, false);
     // Without its bold face, bold text would fall back to another family.
-    registerBoldFace(wineFont("tahomabd.ttf"));
+    registerFace(wineFont("tahomabd.ttf"), true);
 }
 
 } // namespace varnel::platform
