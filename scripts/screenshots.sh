@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the game and takes screenshots of its four pages into docs/: on a light desktop (with the About
-# dialog), on a dark one (qt6ct's "darker" colour scheme, with the exit question, which follows the desktop)
-# and at scale 2; and of the About dialog over the main window under the window managers of GNOME, KDE
-# Plasma and Xfce, with their frames.
+# dialog), in German and in Arabic, on a dark one (qt6ct's "darker" colour scheme, with the exit question,
+# which follows the desktop) and at scale 2; and of the About dialog over the main window under the window
+# managers of GNOME, KDE Plasma and Xfce, with their frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -33,23 +33,50 @@ shoot_with_boxes() {
     echo "docs/$1.png"
 }
 
-# play_and_shoot PREFIX: plays a game and shoots each page, as docs/PREFIX<page>.png.
+# shoot_welcome NAME: shoots the Welcome page while its blinking title and picture show, at once when they
+# come back: that they show is a drawn window, and seeing it drawn by two equal captures took longer at
+# scale 2 on a busy machine than what was left of their shown phase. Shot again if they went out before.
+shoot_welcome() {
+    local left top
+    read -r left _ top _ < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    for _ in 1 2 3; do
+        wait_for_title_to_show
+        import -frame -window "$window" "docs/$1.png"
+        convert "docs/$1.png" -crop "+$left+$top" +repage "$session/shot.png"
+        if snapshot=$session/shot.png snapshot_has '#ff0000' 736x90+0+330; then
+            echo "docs/$1.png"
+            return
+        fi
+    done
+    echo "the Welcome page's title did not show in three shots" >&2
+    return 1
+}
+
+# play_and_shoot PREFIX [LANGUAGE KEYBOARD GUY LADY]: plays a game, in the desktop's language, or in LANGUAGE
+# with the names GUY and LADY typed on the keyboard layout KEYBOARD, and shoots each page, as
+# docs/PREFIX<page>.png.
 play_and_shoot() {
-    local prefix=$1
+    local prefix=$1 guy=${4:-Romeo} lady=${5:-Juliet}
     start_display
-    start_game build/release/app/varnel
+    if [ -n "${2:-}" ]; then
+        # xdotool types a letter missing from the layout by mapping it to a spare key for the moment; typed
+        # so on the US layout, the game lost the first Arabic letter of each name, on the Arabic one none.
+        setxkbmap -layout "$3"
+        start_game_in "$2" build/release/app/varnel
+    else
+        start_game build/release/app/varnel
+    fi
     wait_for_page "Welcome"
-    wait_for_title_to_show
-    shoot "$window" "${prefix}welcome"
+    shoot_welcome "${prefix}welcome"
 
     xdotool key Return
     wait_for_page "Step 1"
-    xdotool type --delay 20 "Romeo"
+    xdotool type --delay 20 "$guy"
     shoot "$window" "${prefix}step1"
 
     xdotool key Return
     wait_for_page "Step 2"
-    xdotool type --delay 20 "Juliet"
+    xdotool type --delay 20 "$lady"
     shoot "$window" "${prefix}step2"
 
     xdotool key Return
@@ -69,6 +96,14 @@ xdotool key alt+h a
 wait_until "the About dialog shows" about_dialog_shows
 shoot "$about" about
 xdotool key Return
+end_game
+
+# In German and in Arabic, mirrored, with names as each writes them, chosen for the verdict of Romeo and
+# Juliet: shown_page tells the Result page by colours that another verdict's picture may share with another
+# page (Qays and Layla, Sweethearts, never showed as the Result page).
+play_and_shoot de- de de Jürgen Käthe
+end_game
+play_and_shoot ar- ar ara مروان ليلى
 end_game
 
 settings=$(mktemp -d)

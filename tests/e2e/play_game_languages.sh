@@ -21,9 +21,7 @@ link_at() {
 
 start_display
 
-LANGUAGE=de start_game "$game"
-# The pages' names on the accessibility bus are translated: here the pages are told by their colours.
-unset pages_by_name
+start_game_in de "$game"
 wait_for_page "Welcome"
 xdotool key alt+b
 wait_for_page "Step 1"
@@ -47,8 +45,7 @@ xdotool key alt+F4
 expect_game_ends_with_zero "Alt+F4 in German"
 
 rm -f "$game_log"
-LANGUAGE=ar start_game "$game"
-unset pages_by_name
+start_game_in ar "$game"
 wait_until "the link stands at the right of the Welcome page" link_at right
 xdotool key Return
 wait_for_page "Step 1"

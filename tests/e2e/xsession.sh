@@ -113,6 +113,15 @@ start_game() {
     wait_until "the window manager gives the game's window the focus" window_is_active
 }
 
+# start_game_in LANGUAGE BINARY [ARGUMENT...]: start_game with the desktop's language set by LANGUAGE (de, ar);
+# the pages' names on the accessibility bus are translated, so the pages are told by their colours.
+start_game_in() {
+    local language=$1
+    shift
+    LANGUAGE=$language start_game "$@"
+    unset pages_by_name
+}
+
 # window_titled TITLE: the id of a shown window with this title, if any. Asked again until one shows, rather
 # than by xdotool's own wait, which ends with an error when a window it looks at goes away meanwhile, as
 # KWin's own windows do while it starts.
@@ -205,10 +214,12 @@ shown_page() {
         return
     fi
     take_snapshot
-    if snapshot_has '#ff007d' 736x400+0+150; then echo "Step 2"
+    # The Welcome page first: its link (at the left, or mirrored at the right) is the only blue on any page,
+    # while the red of its flames stands where Step 1 has its red title.
+    if snapshot_has '#0000ff' 736x60+0+520; then echo "Welcome"
+    elif snapshot_has '#ff007d' 736x400+0+150; then echo "Step 2"
     elif snapshot_has '#ff0000' 736x80+0+235; then echo "Result"
     elif snapshot_has '#ff0000' 736x90+0+110; then echo "Step 1"
-    elif snapshot_has '#0000ff' 400x60+0+520; then echo "Welcome"
     else echo "unknown"
     fi
 }

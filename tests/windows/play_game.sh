@@ -17,50 +17,8 @@ screenshots=$3
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/wine.sh"
-report() {
-    local status=$?
-    [ "$status" -eq 0 ] || print_game_log
-    if [ "$status" -ne 0 ] && [ -n "${DISPLAY:-}" ]; then
-        import -window root "$screenshots/failure.png" 2>/dev/null &&
-            echo "the screen at the failure: $screenshots/failure.png" >&2
-    fi
-    stop_wine
-    stop_display
-}
-trap report EXIT
-
-# shoot WINDOW NAME: a screenshot of the window with its frame.
-shoot() {
-    import -frame -window "$1" "$screenshots/$2.png"
-}
-
-# red_ink PICTURE OUT: the red pixels of the picture, white on black, cut to their bounding box.
-red_ink() {
-    convert "$1" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' -trim +repage "$2"
-}
-
-# expect_title_in_tahoma_bold WORK_DIR: the Welcome page's title in the last snapshot has the shape of "VARNEL" as
-# FreeType draws it in Wine's Tahoma Bold at the title's 67 pixels. With both centred on one canvas, the
-# pixels where they differ are under a sixth of their ink together (measured: 7% for Tahoma Bold, 32% for
-# Nimbus Sans Bold, 35% for Liberation Sans Bold, 61% for the serif C059 Bold, 65% for Tahoma regular).
-expect_title_in_tahoma_bold() {
-    local work=$1 width height differing ink
-    convert "$snapshot" -crop 736x90+0+330 +repage "$work/title.png"
-    red_ink "$work/title.png" "$work/drawn.png"
-    convert -density 72 -font "$wine_fonts/tahomabd.ttf" -pointsize 67 -fill red label:VARNEL "$work/tahoma.png"
-    red_ink "$work/tahoma.png" "$work/expected.png"
-    read -r width height < <(convert "$work/drawn.png" "$work/expected.png" -format '%w %h\n' info: |
-        awk '{ w = $1 > w ? $1 : w; h = $2 > h ? $2 : h } END { print w, h }')
-    for picture in drawn expected; do
-        convert "$work/$picture.png" -background black -gravity center -extent "${width}x$height" "$work/$picture.png"
-    done
-    differing=$(compare -metric AE "$work/drawn.png" "$work/expected.png" null: 2>&1 || true)
-    ink=$(convert "$work/drawn.png" "$work/expected.png" -format '%[fx:mean*w*h]\n' info: | awk '{ s += $1 } END { print s }')
-    if ! awk -v d="$differing" -v i="$ink" 'BEGIN { exit !(i > 0 && d * 6 < i) }'; then
-        echo "the title is not drawn in Tahoma Bold: $differing of its $ink pixels of ink differ" >&2
-        return 1
-    fi
-}
+source "$here/game.sh"
+trap end_wine_game EXIT
 
 # expect_fixed_frame WINDOW: Wine lets the window manager resize a window (MWM_FUNC_RESIZE, 0x2, among the
 # functions of _MOTIF_WM_HINTS) only when it has Windows' sizing border.
@@ -93,7 +51,7 @@ WINEDEBUG=-all,trace+exec start_wine_game "$game"
 "$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
 wait_for_title_to_show
-expect_title_in_tahoma_bold "$wine_home"
+expect_red_text VARNEL 67 736x90+0+330 "$wine_home"
 shoot "$window" welcome
 
 xdotool key Return

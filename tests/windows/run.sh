@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
 # The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
-# varnel-match, the whole game played in varnel.exe, and the installer with its uninstaller, all under Wine;
-# then a second build of the folder, zip and installer, which must give the same bytes.
+# varnel-match, the whole game played in varnel.exe, in English and in German, and the installer with its
+# uninstaller, all under Wine; then a second build of the folder, zip and installer, which must give the same
+# bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build/windows
@@ -16,6 +17,7 @@ tests/windows/check_pe.py "$folder/varnel-match.exe" "$icon"
 tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-match
 tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
 tests/windows/label_text_tops.py tests/windows/label_text_tops.txt "$build/screenshots" ui/forms/main.ui ui/forms/about.ui
+tests/windows/play_game_german.sh "$folder/varnel.exe" "$build/screenshots/de"
 tests/windows/start_up.sh "$folder/varnel.exe"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
 tests/windows/reproducible.sh "$build" build/windows-again

@@ -53,11 +53,13 @@ wait_for_window() {
     return 1
 }
 
-# start_wine_game EXE: starts the game under Wine, waits for its window and gives it the focus, as
-# start_game in tests/e2e/xsession.sh does; sets game_pid and window.
+# start_wine_game EXE [LOCALE]: starts the game under Wine, waits for its window and gives it the focus, as
+# start_game in tests/e2e/xsession.sh does; sets game_pid and window. With a locale (de_DE.UTF-8), the
+# user's UI language is that locale's language: Wine takes it from LC_ALL even where the system has no such
+# locale, where LANG alone gives English.
 start_wine_game() {
     game_log=$(mktemp)
-    "$wine" "$1" >"$game_log" 2>&1 &
+    env ${2:+LC_ALL="$2"} "$wine" "$1" >"$game_log" 2>&1 &
     game_pid=$!
     window=$(wait_for_window "Quintavel Varnel 2.0")
     activate_window
