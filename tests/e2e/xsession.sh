@@ -54,10 +54,20 @@ start_window_manager() {
         return 1
         ;;
     esac
-    env -u QT_SCALE_FACTOR XDG_CONFIG_HOME="$session/config" XDG_CACHE_HOME="$session/cache" \
-        XDG_DATA_HOME="$session/data" "${command[@]}" >"$session/window-manager.log" 2>&1 &
-    window_manager_pid=$!
-    wait_until "$1 runs" window_manager_runs
+    # A window manager that has not come up is started once more, after its log: under load, mutter was once
+    # seen not to come up, before any game ran.
+    local attempt
+    for attempt in 1 2; do
+        env -u QT_SCALE_FACTOR XDG_CONFIG_HOME="$session/config" XDG_CACHE_HOME="$session/cache" \
+            XDG_DATA_HOME="$session/data" "${command[@]}" >"$session/window-manager.log" 2>&1 &
+        window_manager_pid=$!
+        wait_until "$1 runs" window_manager_runs && return 0
+        echo "--- $1 printed (attempt $attempt):" >&2
+        tail -n 20 "$session/window-manager.log" >&2
+        kill "$window_manager_pid" 2>/dev/null || true
+        wait "$window_manager_pid" 2>/dev/null || true
+    done
+    return 1
 }
 
 window_manager_runs() {
