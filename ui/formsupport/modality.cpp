@@ -31,17 +31,17 @@ protected:
     }
 
 private:
+    // The widget owns its native window, so the connection ends with the widget at the latest.
     void watch(QWidget& widget)
     {
+        if (!widget.isWindow() || !widget.isModal())
+            return;
         QWindow* window = widget.windowHandle();
-        if (!widget.isWindow() || !widget.isModal() || !window || window->property(watchedProperty).toBool())
+        if (!window || window->property(watchedProperty).toBool())
             return;
         window->setProperty(watchedProperty, true);
         connect(window, &QWindow::windowStateChanged, this,
-                [this, window, widget = QPointer<QWidget>(&widget)](Qt::WindowState state) {
-                    if (widget)
-                        stateChanged(*window, *widget, state);
-                });
+                [this, window, &widget](Qt::WindowState state) { stateChanged(*window, widget, state); });
     }
 
     // Qt's Wayland platform reports the minimised state only for the moment it asks for it: the protocol has no
