@@ -17,7 +17,7 @@ trap report EXIT
 # Pages and boxes are read by their names on the accessibility bus; where the game window stands inside
 # Weston's is Weston's choice.
 box_is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx Quintavel; }
-# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change.
+# changed_since SCREENSHOT: true when the screen differs from the screenshot in more than 200 pixels.
 changed_since() {
     take_snapshot
     awk -v changed="$(compare -metric AE "$1" "$snapshot" null: 2>&1)" 'BEGIN { exit !(changed > 200) }'
@@ -50,15 +50,19 @@ xdotool type --delay 20 "Juliet"
 xdotool key Return
 wait_for_page "Result"
 
-open_menu() {
-    local before_menu
+# until_changed DESCRIPTION COMMAND...: runs the command, then waits until the screen has changed.
+until_changed() {
+    local description=$1 before
+    shift
     take_snapshot
-    before_menu=$(mktemp --suffix=.png)
-    cp "$snapshot" "$before_menu"
-    xdotool key "alt+$1"
-    wait_until "the menu opens" changed_since "$before_menu"
-    rm -f "$before_menu"
+    before=$(mktemp --suffix=.png)
+    cp "$snapshot" "$before"
+    "$@"
+    wait_until "$description" changed_since "$before"
+    rm -f "$before"
 }
+# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change.
+open_menu() { until_changed "the menu opens" xdotool key "alt+$1"; }
 
 # The minimise button of the active window, where Qt's title bar draws it; none while no window is active.
 active_minimise_button() {
@@ -87,12 +91,7 @@ xdotool mousemove --window "$window" $((main_x - 300)) $((main_y + 200)) click 1
 wait_until "the About dialog comes back when the main window is clicked" about_is_active
 read -r about_x about_y <<<"$about"
 # Maximised, a window's title bar spans Weston's screen, its restore button at the top right.
-take_snapshot
-before_maximising=$(mktemp --suffix=.png)
-cp "$snapshot" "$before_maximising"
-xdotool mousemove --window "$window" $((about_x + 23)) "$about_y" click 1
-wait_until "the About dialog is maximised" changed_since "$before_maximising"
-rm -f "$before_maximising"
+until_changed "the About dialog is maximised" xdotool mousemove --window "$window" $((about_x + 23)) "$about_y" click 1
 xdotool mousemove --window "$window" $((1000 - 40)) 15 click 1
 wait_until "the About dialog is restored" eval '[ "$(active_minimise_button)" = "$about_x $about_y" ]'
 xdotool key Return
