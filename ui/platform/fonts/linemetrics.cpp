@@ -25,6 +25,29 @@ int ascenderRoundedUpAsGdiRounds(int winAscent, int unitsPerEm)
     return ascender;
 }
 
+// A face's bitmaps for small sizes (EBLC) carry line metrics of their own, which FreeType gives for those sizes
+// instead: GDI's ascent and descent in whole pixels there. A face with no bitmaps, or none that can be read, is
+// left as it is: the outlines' metrics hold at every size.
+void writeBitmapLineMetrics(QByteArray& result, const sfnt::Bytes& font, int winAscent, int winDescent, int unitsPerEm)
+{
+    try {
+        const sfnt::Table bitmaps = sfnt::table(font, "EBLC");
+        constexpr qsizetype sizesAt = 8;
+        constexpr qsizetype sizeRecord = 48;
+        const qsizetype sizes = font.u32(bitmaps.offset + 4);
+        if (sizes > (bitmaps.length - sizesAt) / sizeRecord)
+            return;
+        for (qsizetype i = 0; i < sizes; ++i) {
+            const qsizetype record = bitmaps.offset + sizesAt + i * sizeRecord;
+            const int pixelSize = font.u8(record + 45);
+            const char line[] = {static_cast<char>(gdiPixels(winAscent, pixelSize, unitsPerEm)),
+                                 static_cast<char>(-gdiPixels(winDescent, pixelSize, unitsPerEm))};
+            result.replace(record + 16, sizeof line, line, sizeof line);
+        }
+    } catch (const sfnt::Malformed&) {
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> WithWindowsLineMetrics(const QByteArray& face)
@@ -54,25 +77,7 @@ std::optional<QByteArray> WithWindowsLineMetrics(const QByteArray& face)
         for (const qsizetype metrics : {hhea.offset + 4, os2.offset + 68})
             result.replace(metrics, sizeof row, row, sizeof row);
 
-        // A face's bitmaps for small sizes (EBLC) carry line metrics of their own, which FreeType gives for those
-        // sizes instead: GDI's ascent and descent in whole pixels there.
-        try {
-            const sfnt::Table bitmaps = sfnt::table(font, "EBLC");
-            constexpr qsizetype sizesAt = 8;
-            constexpr qsizetype sizeRecord = 48;
-            const qsizetype sizes = font.u32(bitmaps.offset + 4);
-            if (sizes > (bitmaps.length - sizesAt) / sizeRecord)
-                throw sfnt::Malformed{};
-            for (qsizetype i = 0; i < sizes; ++i) {
-                const qsizetype record = bitmaps.offset + sizesAt + i * sizeRecord;
-                const int pixelSize = font.u8(record + 45);
-                const char line[] = {static_cast<char>(gdiPixels(winAscent, pixelSize, unitsPerEm)),
-                                     static_cast<char>(-gdiPixels(winDescent, pixelSize, unitsPerEm))};
-                result.replace(record + 16, sizeof line, line, sizeof line);
-            }
-        } catch (const sfnt::Malformed&) {
-            return result; // no bitmaps, or none that can be read: the outlines' metrics hold at every size
-        }
+        writeBitmapLineMetrics(result, font, winAscent, winDescent, unitsPerEm);
         return result;
     } catch (const sfnt::Malformed&) {
         return std::nullopt;
