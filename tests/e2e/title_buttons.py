@@ -9,18 +9,12 @@ the maximise button is a black box with a doubled top line, which nothing else o
 minimise button stands one button and one gap (18 + 5 pixels) to its left.
 """
 
-import subprocess
 import sys
+
+from screenshot import read_pixels
 
 BUTTON_STEP = 18 + 5
 BLACK = (0, 0, 0)
-
-
-def read_screenshot(path):
-    ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    fields = ppm.split(maxsplit=4)
-    width, height, pixels = int(fields[1]), int(fields[2]), fields[4]
-    return width, height, pixels
 
 
 def maximise_box_at(pixel, left, top, width, height):
@@ -40,7 +34,7 @@ def maximise_box_at(pixel, left, top, width, height):
 
 
 def main():
-    width, height, pixels = read_screenshot(sys.argv[1])
+    width, height, pixels = read_pixels(sys.argv[1])
 
     def pixel(x, y):
         at = 3 * (y * width + x)

@@ -11,9 +11,13 @@ Catches: Windows placing text in its labels otherwise than the figures that Linu
 Qt, Wine or the fonts), and a figure recorded wrongly.
 """
 
+import os
 import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from screenshot import read_pixels  # noqa: E402  (found beside the X session's scripts)
 
 # Each page's picture: the bounding box of its pixels other than white, in the page's (or the dialog's)
 # coordinates, as the game draws it at its designed size.
@@ -26,15 +30,6 @@ ANCHORS = {
 }
 
 COLOURS = {"black": (0, 0, 0), "red": (255, 0, 0), "blue": (0, 0, 255)}
-
-
-def read_pixels(png):
-    """The picture's width, height and RGB bytes, through ImageMagick's binary PPM: "P6", the size and the
-    largest value on a line each, then the bytes."""
-    ppm = subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
-    _, size, _, data = ppm.split(b"\n", 3)
-    width, height = (int(value) for value in size.split())
-    return width, height, data
 
 
 def page_origin(png, page):
