@@ -31,25 +31,49 @@ add_library(varnel_product INTERFACE)
 add_library(Varnel::product ALIAS varnel_product)
 target_include_directories(varnel_product INTERFACE ${PROJECT_BINARY_DIR}/generated)
 
-# varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...] [LABELS labels...])
-# A Qt Test executable run headless by CTest, labelled LABELS or else VARNEL_TEST_LABELS (tests/CMakeLists.txt
-# sets it for each folder and lists the labels), in English whatever the caller's language: the windows speak
-# the desktop's language, and the tests check the English texts unless they choose another language.
-function(varnel_add_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
+# varnel_register_test(NAME COMMAND command... [LABELS labels...] [ENVIRONMENT VAR=value...] [TIMEOUT seconds]
+#                      [RESOURCE_LOCK locks...])
+# Every test of the suite is added here: labelled LABELS or else VARNEL_TEST_LABELS (tests/CMakeLists.txt sets it
+# for each folder and lists the labels), run in English whatever the caller's language (the programs speak the
+# desktop's language, and the tests check the English texts unless they choose another language), ended after
+# TIMEOUT seconds (default 120), and failed when it leaves a process running behind it (tests/support/contained.sh).
+# A command that names a target runs that target's file.
+function(varnel_register_test name)
+    cmake_parse_arguments(ARG "" "TIMEOUT" "COMMAND;LABELS;ENVIRONMENT;RESOURCE_LOCK" ${ARGN})
     if(NOT ARG_LABELS)
         set(ARG_LABELS ${VARNEL_TEST_LABELS})
     endif()
     if(NOT ARG_LABELS)
-        message(FATAL_ERROR "varnel_add_test(${name}): no LABELS given and VARNEL_TEST_LABELS is not set")
+        message(FATAL_ERROR "varnel_register_test(${name}): no LABELS given and VARNEL_TEST_LABELS is not set")
     endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    list(POP_FRONT ARG_COMMAND program)
+    if(TARGET ${program})
+        set(program $<TARGET_FILE:${program}>)
+    endif()
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/contained.sh ${ARG_TIMEOUT} ${program} ${ARG_COMMAND})
+    # CTest's own limit only backs up the script's, which ends the test and whatever it left.
+    math(EXPR ctest_timeout "${ARG_TIMEOUT} + 30")
+    set_tests_properties(${name} PROPERTIES
+        LABELS "${ARG_LABELS}"
+        TIMEOUT ${ctest_timeout}
+        ENVIRONMENT "LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8;${ARG_ENVIRONMENT}")
+    if(ARG_RESOURCE_LOCK)
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK "${ARG_RESOURCE_LOCK}")
+    endif()
+endfunction()
+
+# varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...] [LABELS labels...])
+# A Qt Test executable, registered by varnel_register_test and run headless.
+function(varnel_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     varnel_warnings(${name})
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
-        LABELS "${ARG_LABELS}"
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8;${ARG_ENVIRONMENT}")
+    varnel_register_test(${name} COMMAND ${name} LABELS ${ARG_LABELS}
+        ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
 endfunction()
 
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
@@ -94,13 +118,13 @@ function(varnel_add_fuzzer name)
         configure_file(${seed} ${seeds}/${seed_name} COPYONLY)
     endforeach()
     file(MAKE_DIRECTORY ${corpus})
-    add_test(NAME ${name}_seeds COMMAND ${name} -runs=0 ${seeds})
-    add_test(NAME ${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=${ARG_MAX_LEN} -print_final_stats=1
-                                  ${corpus} ${seeds})
+    varnel_register_test(${name}_seeds COMMAND ${name} -runs=0 ${seeds} LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    varnel_register_test(${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=${ARG_MAX_LEN}
+                         -print_final_stats=1 ${corpus} ${seeds} LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     # ASan holds 256 MiB of freed memory out of reuse by default, so every run touches fresh pages; on this machine
     # the page faults took two thirds of fuzz_batch's time (124 against 394 runs a second with 8 MiB). A run frees
     # far less than 16 MiB, so a use after free within it is still caught.
-    set_tests_properties(${name}_seeds ${name} PROPERTIES LABELS fuzz ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    set_tests_properties(${name}_seeds ${name} PROPERTIES
                          ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::quarantine_size_mb=16")
 endfunction()
 
