@@ -61,6 +61,9 @@ def pump():
         pass
 
 
+running_programs = []  # the program being played, whose end stops every wait
+
+
 def wait_until(what, predicate, seconds=WAIT_SECONDS):
     deadline = time.monotonic() + seconds
     while True:
@@ -71,6 +74,9 @@ def wait_until(what, predicate, seconds=WAIT_SECONDS):
             # them; those are taken in now, so that what is read next is no older than the answers.
             pump()
             return result
+        for process in running_programs:
+            if process.poll() is not None:
+                raise Stop(f"the program ended with exit code {process.returncode} while waiting until {what}")
         if time.monotonic() > deadline:
             raise Stop(f"timed out waiting until {what}")
         context.iteration(True)
@@ -409,6 +415,7 @@ def exit_answered_yes(game):
 
 def run_program(binary, body):
     process = subprocess.Popen([binary], env={**os.environ, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
+    running_programs.append(process)
     try:
         body(Game(process))
     except Stop as error:
@@ -418,6 +425,7 @@ def run_program(binary, body):
         failures.append(repr(error))
         traceback.print_exc()
     finally:
+        running_programs.remove(process)
         if process.poll() is None:
             process.kill()
             process.wait()

@@ -138,8 +138,10 @@ if [ -n "$minimises_dialogs" ]; then
     wait_until "the About dialog comes back with the main window, in front" eval \
         'is_viewable "$window" && is_viewable "$about" && [ "$(xdotool getactivewindow)" = "$about" ]'
 fi
+wait_for_keyboard "$about"
 xdotool key Return
 wait_until "the About dialog closes" eval '! about_dialog_shows'
+wait_for_keyboard
 
 xdotool key alt+f x
 wait_for_box

@@ -9,7 +9,10 @@ app_id=$2
 source "$(dirname "$0")/xsession.sh"
 report() {
     local status=$?
-    [ "$status" -eq 0 ] || print_game_log '^\[' # Wayland's request trace
+    if [ "$status" -ne 0 ]; then
+        print_game_log '^\[' || true # Wayland's request trace
+        pointer_reached_game || echo "no wl_pointer.enter reached the game: Weston's pointer never entered its window, so no click landed" >&2
+    fi
     stop_display
 }
 trap report EXIT

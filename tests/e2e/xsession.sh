@@ -5,9 +5,14 @@
 # The game speaks the desktop's language; the games are played in English unless a script starts one in another.
 export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8
 
+# A command that stops a script (set -e) says which it was, so that no test fails without a word.
+set -o errtrace
+trap 'echo "stopped at ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
+
 # The game's scale factor (QT_SCALE_FACTOR); client-area geometries below are given at scale 1.
 scale=${QT_SCALE_FACTOR:-1}
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_dir/../support/processes.sh"
 
 # start_display [WINDOW_MANAGER]: starts Xvfb on a free display, large enough for the game at its scale, a
 # D-Bus session of its own with an accessibility bus, and a window manager on the display: openbox, or one of
@@ -15,7 +20,11 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # XDG_RUNTIME_DIR.
 start_display() {
     local fifo
+    require_python_modules
     session=$(mktemp -d)
+    # Every process started from here on carries the session's mark, which stop_display finds them by: the
+    # ones that others start (the accessibility bus, Weston's shell) as well as the script's own.
+    export VARNEL_SESSION=$session
     fifo=$session/display
     mkfifo "$fifo"
     Xvfb -displayfd 3 -screen 0 "$(scaled 1280x900)x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
@@ -61,7 +70,7 @@ start_window_manager() {
         env -u QT_SCALE_FACTOR XDG_CONFIG_HOME="$session/config" XDG_CACHE_HOME="$session/cache" \
             XDG_DATA_HOME="$session/data" "${command[@]}" >"$session/window-manager.log" 2>&1 &
         window_manager_pid=$!
-        wait_until "$1 runs" window_manager_runs && return 0
+        wait_seconds=20 wait_until "$1 runs" window_manager_runs && return 0
         echo "--- $1 printed (attempt $attempt):" >&2
         tail -n 20 "$session/window-manager.log" >&2
         kill "$window_manager_pid" 2>/dev/null || true
@@ -74,18 +83,33 @@ window_manager_runs() {
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# require_python_modules: the Python modules the scripts read the screen and the accessibility bus with; a
+# missing one is said once, at the start, instead of in every look at the screen.
+require_python_modules() {
+    local missing
+    if ! missing=$(/usr/bin/python3 -c 'import pyatspi, Xlib' 2>&1); then
+        echo "a Python module the tests need is missing (scripts/setup.sh test installs it): ${missing##*$'\n'}" >&2
+        return 1
+    fi
+}
+
 # end_game_session: a game script's exit trap: what the game printed when the script failed, then the display
 # and all on it stopped.
 end_game_session() {
     local status=$?
-    [ "$status" -eq 0 ] || print_game_log
+    [ "$status" -eq 0 ] || print_game_log || true
     stop_display
 }
 
+# stop_display: an exit trap's cleanup, whole whatever its steps return: the game, the compositor, the window
+# manager, the buses and the display stopped, then whatever else the session started, each given five seconds
+# to end before it is killed.
 stop_display() {
+    set +e
+    trap - ERR
+    end_processes ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} ${xvfb_pid:-}
+    [ -n "${session:-}" ] && end_processes $(processes_marked VARNEL_SESSION "$session")
     rm -f "${game_log:-}"
-    kill ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
-    wait ${game_pid:-} ${weston_pid:-} ${window_manager_pid:-} ${bus_pid:-} "$xvfb_pid" 2>/dev/null || true
     [ -n "${session:-}" ] && rm -rf "$session"
     return 0
 }
@@ -95,16 +119,39 @@ stop_display() {
 start_weston() {
     export WAYLAND_DISPLAY=wayland-varnel
     # No on-screen keyboard popping up over the game whenever a text field has the focus, no screen lock, and
-    # no panel whose clock changes the picture.
-    printf '[core]\nidle-time=0\n[input-method]\npath=\n[shell]\nlocking=false\npanel-position=none\n' \
-        >"$session/weston.ini"
+    # no panel whose clock changes the picture; a background of its own colour shows that Weston has drawn.
+    printf '[core]\nidle-time=0\n[input-method]\npath=\n[shell]\nlocking=false\npanel-position=none\nbackground-color=0xff%s\n' \
+        "${weston_background#\#}" >"$session/weston.ini"
     weston --config="$session/weston.ini" --backend=x11-backend.so --socket="$WAYLAND_DISPLAY" \
         --width=1000 --height=760 >"$session/weston.log" 2>&1 &
     weston_pid=$!
     wait_until "Weston runs" weston_runs
     window=$(xdotool search --class weston | head -n 1)
     activate_window
-    xdotool mousemove --window "$window" 999 759 # the pointer out of the pictures
+    wait_until "Weston has drawn its screen" has_colour "$weston_background" 40x40+960+720
+    point_into_weston
+}
+weston_background='#3a5f7d'
+
+# point_into_weston: Weston 10's X11 backend places its pointer where X says it entered Weston's window,
+# through the output's inverse matrix, which it computes only at its first repaint. An entry before that
+# (Xvfb's pointer starts at the screen's centre, where the window maps) leaves the pointer at NaN for good,
+# and no click ever reaches a client. So once Weston has drawn, the pointer leaves its window and comes back,
+# to its bottom right corner, away from the game's pictures.
+point_into_weston() {
+    local x width
+    read -r x width < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ { x = $4 } /Width:/ { w = $2 } END { print x, w }')
+    if [ "$x" -gt 0 ]; then
+        xdotool mousemove --sync 0 0
+    else
+        xdotool mousemove --sync $((x + width + 1)) 0
+    fi
+    xdotool mousemove --window "$window" 999 759
+}
+
+# pointer_reached_game: the game's Wayland trace shows the pointer entering one of its surfaces.
+pointer_reached_game() {
+    [ -z "${game_log:-}" ] || grep -q 'wl_pointer@[0-9]*\.enter(' "$game_log"
 }
 
 weston_runs() {
@@ -121,6 +168,7 @@ start_game() {
     pages_by_name=1
     wait_until "the game's window shows" game_window_shows
     wait_until "the window manager gives the game's window the focus" window_is_active
+    wait_for_keyboard
 }
 
 # start_game_in LANGUAGE BINARY [ARGUMENT...]: start_game with the desktop's language set by LANGUAGE (de, ar);
@@ -136,7 +184,7 @@ start_game_in() {
 # than by xdotool's own wait, which ends with an error when a window it looks at goes away meanwhile, as
 # KWin's own windows do while it starts.
 window_titled() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+    { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
 }
 
 game_window_shows() {
@@ -155,7 +203,7 @@ print_game_log() {
     [ -s "${game_log:-}" ] || return 0
     echo "--- the game printed${1:+ (lines matching $1 left out)}:" >&2
     if [ -n "${1:-}" ]; then
-        grep -v -- "$1" "$game_log" | tail -n 40 >&2
+        { grep -v -- "$1" "$game_log" || true; } | tail -n 40 >&2
     else
         cat "$game_log" >&2
     fi
@@ -169,6 +217,17 @@ activate_window() {
 
 window_is_active() {
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
+}
+
+# has_keyboard WINDOW: the X input focus is on the window, so that keys sent now reach it. A window manager
+# may call a window active, or unmap a dialog, before it hands the focus over (mutter, under load).
+has_keyboard() {
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]
+}
+
+# wait_for_keyboard [WINDOW]: waits until the window (the game's, unless named) has the keyboard.
+wait_for_keyboard() {
+    wait_until "the window ${1:-$window} has the keyboard" has_keyboard "${1:-$window}"
 }
 
 # frame_geometry WINDOW: "X Y WIDTH HEIGHT" of the frame the window manager drew around the client window.
@@ -234,18 +293,38 @@ shown_page() {
     fi
 }
 
-# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds, for thirty
-# seconds at most however long the command itself takes.
+# wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds, for
+# wait_seconds (thirty unless set) at most however long the command itself takes; fails at once when the game
+# has ended meanwhile.
 wait_until() {
-    local description=$1 deadline=$((SECONDS + 30))
+    local description=$1 deadline=$((SECONDS + ${wait_seconds:-30}))
     shift
     until "$@"; do
+        if game_has_ended; then
+            echo "the game ended$(game_ending) while waiting until $description" >&2
+            return 1
+        fi
         if [ "$SECONDS" -ge "$deadline" ]; then
             echo "timed out waiting until $description" >&2
             return 1
         fi
         sleep 0.1
     done
+}
+
+game_has_ended() {
+    [ -n "${game_pid:-}" ] && ! is_running "$game_pid"
+}
+
+# game_ending: " with exit code N" (or " on signal NAME") for a game that has ended.
+game_ending() {
+    local status=0
+    wait "$game_pid" 2>/dev/null || status=$?
+    if [ "$status" -gt 128 ]; then
+        echo " on signal $(kill -l "$status")"
+    else
+        echo " with exit code $status"
+    fi
 }
 
 page_is() {
@@ -265,12 +344,18 @@ wait_for_page() {
     wait_until "the window shows the page $1" page_is "$1"
 }
 
+# wait_for_box: waits until a box is open and, where it is an X window of its own, has the keyboard.
 wait_for_box() {
+    local box
     wait_until "a message box appears" box_is_open
+    box=$(box_window)
+    [ -z "$box" ] || wait_for_keyboard "$box"
 }
 
+# wait_for_no_box: waits until the box has closed and handed the keyboard back to the game's window.
 wait_for_no_box() {
     wait_until "the message box closes" eval '! box_is_open'
+    wait_for_keyboard
 }
 
 # expect_game_ends_with_zero WHAT: the game ends within 20 seconds of WHAT (e.g. "Alt+F4") with exit code 0;
