@@ -3,6 +3,7 @@
 #   scripts/setup.sh play   building and playing the game (scripts/play.sh)
 #   scripts/setup.sh test   and what every test needs but the Windows build's (scripts/test.sh --no-windows)
 #   scripts/setup.sh [all]  and the Windows build with its tests under Wine (scripts/test.sh)
+#   scripts/setup.sh --list PROFILE   prints the profile's packages, one a line, and installs nothing
 # Idempotent and quiet: prints nothing when every package of the profile is present.
 set -euo pipefail
 
@@ -19,6 +20,9 @@ play_packages=(
     fonts-wine fonts-dejavu-core
     # the game on a Wayland desktop
     qt6-wayland
+    # the Debian package, built by cpack as the README's install steps say: dpkg-shlibdeps finds its
+    # dependencies, and reads the programs' type with file
+    dpkg-dev file
 )
 test_packages=(
     # the sanitizer build and the fuzzers
@@ -42,7 +46,7 @@ test_packages=(
     # screenshots on a dark desktop
     qt6ct
     # desktop metadata and packaging checks
-    appstream desktop-file-utils dpkg-dev file lintian
+    appstream desktop-file-utils lintian
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
     man-db bash-completion
 )
@@ -52,16 +56,25 @@ windows_packages=(
     binutils-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix nasm nsis wine64 python3-pefile
 )
 
+list=false
+if [ "${1:-}" = --list ]; then
+    list=true
+    shift
+fi
 profile=${1:-all}
 case "$profile" in
 play) packages=("${play_packages[@]}") ;;
 test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
 all) packages=("${play_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}") ;;
 *)
-    echo "usage: scripts/setup.sh [play|test|all]" >&2
+    echo "usage: scripts/setup.sh [--list] [play|test|all]" >&2
     exit 2
     ;;
 esac
+if $list; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 # The Windows build fetches Debian's source packages of Qt and libjpeg-turbo with apt-get source, which
 # needs a deb-src entry for every deb entry: written beside the system's own list, once, for that profile only.
