@@ -208,7 +208,7 @@ void TestLanguages::picksTheFirstLanguageItHas_data()
     QTest::newRow("C") << QLocale::c() << u"&Begin..."_s << u"&Yes"_s << Qt::LeftToRight;
     QTest::newRow("German in Austria") << QLocale(u"de_AT"_s) << u"&Beginnen..."_s << u"&Ja"_s << Qt::LeftToRight;
     QTest::newRow("Brazilian Portuguese") << QLocale(u"pt_BR"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
-    QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"&ابدأ..."_s << u"&نعم"_s << Qt::RightToLeft;
+    QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"اب&دأ..."_s << u"&نعم"_s << Qt::RightToLeft;
     QTest::newRow("Hebrew") << QLocale(u"he_IL"_s) << u"&התחלה..."_s << u"&כן"_s << Qt::RightToLeft;
 }
 
