@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Suitable Marriage Partners</source>
-        <translation>נועדו להתחתן</translation>
+        <translation>זוג מתאים לנישואין</translation>
     </message>
     <message>
         <source>Two interlocked gold wedding rings</source>
