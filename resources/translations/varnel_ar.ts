@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>&amp;Begin...</source>
-        <translation>&amp;ابدأ...</translation>
+        <translation>اب&amp;دأ...</translation>
     </message>
     <message>
         <source>Step 1</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>&amp;Continue...</source>
-        <translation>&amp;التالي...</translation>
+        <translation>ا&amp;لتالي...</translation>
     </message>
     <message>
         <source>&amp;Back...</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation>&amp;المحتويات...</translation>
+        <translation>ا&amp;لمحتويات...</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;إغلاق</translation>
+        <translation>إ&amp;غلاق</translation>
     </message>
     <message>
         <source>Copyright © 2026 Quintavel. All rights reserved.</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>%1, version %2</source>
-        <translation>%1، الإصدار %2</translation>
+        <translation>&#x200f;%1، الإصدار %2</translation>
     </message>
     <message>
         <source>Visit %1</source>

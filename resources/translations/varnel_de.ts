@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>Willkommen! Klicke auf „Beginnen“, um deine kybernetische Erkundung zu starten. Halte den Namen des Burschen und auch den der Dame bereit!</translation>
+        <translation>Willkommen! Klicke auf „Beginnen“, um deine kybernetische Erkundung zu starten. Halte den Namen des Mannes und auch den der Frau bereit!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Guy&apos;s name</source>
-        <translation>Sein Name</translation>
+        <translation>Name von ihm</translation>
     </message>
     <message>
         <source>&amp;Continue...</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Lady&apos;s name</source>
-        <translation>Ihr Name</translation>
+        <translation>Name von ihr</translation>
     </message>
     <message>
         <source>Result</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Admirers</source>
-        <translation>Verehrer</translation>
+        <translation>einander zugetan</translation>
     </message>
     <message>
         <source>Wooden blocks spelling the word fans</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Lovers</source>
-        <translation>Verliebte</translation>
+        <translation>ein Liebespaar</translation>
     </message>
     <message>
         <source>A glossy red heart</source>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Willst du wirklich beenden?</translation>
+        <translation>Willst du das Spiel wirklich beenden?</translation>
     </message>
     <message>
         <source>Sweethearts</source>
@@ -216,12 +216,12 @@
     <message>
         <source>Admirers</source>
         <comment>picture</comment>
-        <translation>Verehrer</translation>
+        <translation>Einander zugetan</translation>
     </message>
     <message>
         <source>Lovers</source>
         <comment>picture</comment>
-        <translation>Verliebte</translation>
+        <translation>Ein Liebespaar</translation>
     </message>
     <message>
         <source>Friends</source>

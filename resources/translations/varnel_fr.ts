@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Sweethearts</source>
-        <translation>des tourtereaux</translation>
+        <translation>Des tourtereaux</translation>
     </message>
     <message>
         <source>A pink box of candy hearts</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Admirers</source>
-        <translation>Admiratifs</translation>
+        <translation>Sous le charme</translation>
     </message>
     <message>
         <source>Wooden blocks spelling the word fans</source>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Suitable Marriage Partners</source>
-        <translation>נועדו להתחתן</translation>
+        <translation>זוג מתאים לנישואין</translation>
     </message>
     <message>
         <source>Two interlocked gold wedding rings</source>
@@ -269,7 +269,7 @@
     </message>
     <message>
         <source>%1, version %2</source>
-        <translation>%1, גרסה %2</translation>
+        <translation>&#x200f;%1, גרסה %2</translation>
     </message>
     <message>
         <source>Visit %1</source>

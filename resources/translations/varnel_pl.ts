@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>Witaj! Kliknij Zacznij, aby rozpocząć cybernetyczne dochodzenie. Przygotuj imię chłopaka, a także imię dziewczyny!</translation>
+        <translation>Witaj! Kliknij „Zacznij”, aby rozpocząć cybernetyczne dochodzenie. Przygotuj imię chłopaka, a także imię dziewczyny!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Suitable Marriage Partners</source>
-        <translation>Stworzeni do ślubu</translation>
+        <translation>Stworzeni do małżeństwa</translation>
     </message>
     <message>
         <source>Two interlocked gold wedding rings</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Lovers</source>
-        <translation>Kochankami</translation>
+        <translation>Zakochani</translation>
     </message>
     <message>
         <source>A glossy red heart</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Dziękujemy!</translation>
+        <translation>Dzięki!</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -211,7 +211,7 @@
     <message>
         <source>Suitable Marriage Partners</source>
         <comment>picture</comment>
-        <translation>Para stworzona do ślubu</translation>
+        <translation>Para stworzona do małżeństwa</translation>
     </message>
     <message>
         <source>Admirers</source>
@@ -221,7 +221,7 @@
     <message>
         <source>Lovers</source>
         <comment>picture</comment>
-        <translation>Kochankowie</translation>
+        <translation>Zakochani</translation>
     </message>
     <message>
         <source>Friends</source>

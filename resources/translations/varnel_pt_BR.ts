@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Thank you!</source>
-        <translation>Obrigado!</translation>
+        <translation>Valeu!</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Illustrated portrait of a person in a city street</source>
-        <translation>Retrato ilustrado de uma pessoa numa rua da cidade</translation>
+        <translation>Retrato ilustrado de uma pessoa em uma rua da cidade</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s blog in your browser</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>Добро пожаловать! Нажмите «Начать», чтобы приступить к кибернетическому исследованию. Приготовьте имя парня и имя девушки!</translation>
+        <translation>Добро пожаловать! Нажмите «Начать», и кибернетическое исследование начнётся. Приготовьте имена парня и девушки!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Suitable Marriage Partners</source>
-        <translation>Созданы для брака</translation>
+        <translation>Будущие супруги</translation>
     </message>
     <message>
         <source>Two interlocked gold wedding rings</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Enter a valid name? The name may contain invalid characters.</source>
-        <translation>Введите правильное имя. Возможно, имя содержит недопустимые символы.</translation>
+        <translation>Введите допустимое имя. Возможно, имя содержит недопустимые символы.</translation>
     </message>
     <message>
         <source>%1 and %2 are %3</source>

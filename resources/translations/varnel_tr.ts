@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>Hoş geldiniz! Sibernetik araştırmanıza başlamak için Başla&apos;ya tıklayın. Delikanlının ve hanımın adını hazır bulundurun!</translation>
+        <translation>Hoş geldiniz! Sibernetik araştırmanıza başlamak için Başla&apos;ya tıklayın. Hem erkeğin hem de kadının adını hazır bulundurun!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>&amp;Contents...</source>
-        <translation>İçeri&amp;k...</translation>
+        <translation>İçinde&amp;kiler...</translation>
     </message>
     <message>
         <source>&amp;About...</source>

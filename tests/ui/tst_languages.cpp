@@ -136,6 +136,8 @@ private slots:
     void accessLettersKeepWordsJoined();
     void rightToLeftLanguagesMirrorEveryPage_data();
     void rightToLeftLanguagesMirrorEveryPage();
+    void aboutLinesReadInTheDirectionOfTheLanguage_data();
+    void aboutLinesReadInTheDirectionOfTheLanguage();
     void boxesSpeakTheLanguage_data();
     void boxesSpeakTheLanguage();
     void playsInGermanWithTheKeys();
@@ -206,7 +208,7 @@ void TestLanguages::picksTheFirstLanguageItHas_data()
     QTest::newRow("C") << QLocale::c() << u"&Begin..."_s << u"&Yes"_s << Qt::LeftToRight;
     QTest::newRow("German in Austria") << QLocale(u"de_AT"_s) << u"&Beginnen..."_s << u"&Ja"_s << Qt::LeftToRight;
     QTest::newRow("Brazilian Portuguese") << QLocale(u"pt_BR"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
-    QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"&ابدأ..."_s << u"&نعم"_s << Qt::RightToLeft;
+    QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"اب&دأ..."_s << u"&نعم"_s << Qt::RightToLeft;
     QTest::newRow("Hebrew") << QLocale(u"he_IL"_s) << u"&התחלה..."_s << u"&כן"_s << Qt::RightToLeft;
 }
 
@@ -418,6 +420,30 @@ void TestLanguages::rightToLeftLanguagesMirrorEveryPage()
         const int start = mirrored ? shown->width() - (now.x() + now.width()) : now.x();
         QVERIFY2(start == english.x() && now.y() == english.y(),
                  qPrintable(u"%1 starts at %2, %3 in English"_s.arg(child->objectName()).arg(start).arg(english.x())));
+    }
+}
+
+// Catches: a line of the About dialog laid out left to right in Arabic or Hebrew, its words out of order, since a
+// label lays plain text out by its first strong letter and the version line begins with the Latin product name;
+// or a line of a left-to-right language turned round.
+void TestLanguages::aboutLinesReadInTheDirectionOfTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rightToLeft");
+    for (const QString& language : {u"ar"_s, u"he"_s, u"de"_s})
+        QTest::newRow(qPrintable(language)) << language << (language != u"de"_s);
+}
+
+void TestLanguages::aboutLinesReadInTheDirectionOfTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, rightToLeft);
+
+    showWindowsIn(language);
+    for (QLabel* label : showPage(u"About"_s)->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            QVERIFY2(label->text().isRightToLeft() == rightToLeft,
+                     qPrintable(label->objectName() + u": "_s + label->text()));
     }
 }
 

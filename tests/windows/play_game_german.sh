@@ -36,7 +36,7 @@ take_snapshot
 shoot "$window" result
 # The verdict, read among the other German verdicts and the English one.
 expect_red_text_among "ein ideales Ehepaar" 40 736x80+0+235 "$wine_home" \
-    Freunde Verliebte Verehrer Feinde Turteltauben "Suitable Marriage Partners"
+    Freunde "ein Liebespaar" "einander zugetan" Feinde Turteltauben "Suitable Marriage Partners"
 
 xdotool key Return
 wait_for_page "Welcome"
