@@ -27,10 +27,11 @@ install_wine_fonts() {
     ln -s "$wine_fonts"/* "$WINEPREFIX/drive_c/windows/Fonts/"
 }
 
+# stop_wine: ends the prefix's programs and its server, waiting ten seconds at most, and removes the prefix.
 stop_wine() {
     [ -n "${wine_home:-}" ] || return 0
     "$wineserver" --kill 2>/dev/null || true
-    "$wineserver" --wait 2>/dev/null || true
+    timeout 10 "$wineserver" --wait 2>/dev/null || true
     rm -rf "$wine_home"
 }
 
