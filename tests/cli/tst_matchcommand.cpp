@@ -100,6 +100,8 @@ private slots:
     void answersWithTheVerdict();
     void showsNamesSafely_data();
     void showsNamesSafely();
+    void countsLettersAsTheirReadersDo_data();
+    void countsLettersAsTheirReadersDo();
     void refusesABadName_data();
     void refusesABadName();
     void rejectsWrongUsage_data();
@@ -161,8 +163,8 @@ void TestMatchCommand::answersWithTheVerdict()
 }
 
 // Catches: a name's escape sequence, line feed, tab, zero-width or bidirectional character written raw, so the
-// answer drives the terminal, spans lines or hides what was counted; a plain inner space shown as a symbol; a
-// U+FEFF dropped from the start of an argument but shown and counted after a blank.
+// answer drives the terminal, spans lines or hides what the name holds; a plain inner space shown as a symbol; a
+// U+FEFF dropped from the start of an argument but shown after a blank; an invisible character counted.
 void TestMatchCommand::showsNamesSafely_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -173,21 +175,50 @@ void TestMatchCommand::showsNamesSafely_data()
     QTest::newRow("line feed") << QStringList{"Mary\nAnn", "John"}
                                << "Mary<U+000A>Ann and John are Suitable Marriage Partners";
     QTest::newRow("tab, zero-width space")
-        << QStringList{"Jo\tAnn", u"Li\u200Bz"_s} << "Jo<U+0009>Ann and Li<U+200B>z are Enemies";
+        << QStringList{"Jo\tAnn", u"Li\u200Bz"_s} << "Jo<U+0009>Ann and Li<U+200B>z are Suitable Marriage Partners";
     QTest::newRow("right-to-left override")
-        << QStringList{u"\u202Eabc"_s, "Mary"} << "<U+202E>abc and Mary are Friends";
+        << QStringList{u"\u202Eabc"_s, "Mary"} << "<U+202E>abc and Mary are Sweethearts";
     QTest::newRow("C1 control, delete, line separator")
         << QStringList{u"a\u009Bb\u007Fc"_s, u"x\u2028y"_s} << "a<U+009B>b<U+007F>c and x<U+2028>y are Admirers";
     QTest::newRow("no-break space shown, space kept")
         << QStringList{u"Jean\u00A0Luc"_s, "Ann Lee"} << "Jean<U+00A0>Luc and Ann Lee are Sweethearts";
-    QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Sweethearts";
+    QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Enemies";
     QTest::newRow("U+FEFF at the start") << QStringList{u"\uFEFFJohn"_s, "Mary"}
-                                         << "<U+FEFF>John and Mary are Suitable Marriage Partners";
+                                         << "<U+FEFF>John and Mary are Admirers";
     QTest::newRow("U+FEFF after a blank")
-        << QStringList{u" \uFEFFJohn"_s, "Mary"} << "<U+FEFF>John and Mary are Suitable Marriage Partners";
+        << QStringList{u" \uFEFFJohn"_s, "Mary"} << "<U+FEFF>John and Mary are Admirers";
 }
 
 void TestMatchCommand::showsNamesSafely()
+{
+    answersWithTheVerdict();
+}
+
+// Catches: the command counting code points where the reader of a script sees one letter, or a letter where the
+// reader sees none (an invisible mark, a vowel point, a tonos, a width form), unlike the game.
+void TestMatchCommand::countsLettersAsTheirReadersDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("right-to-left mark") << QStringList{u"Qays"_s, u"ليلى\u200F"_s}
+                                        << u"Qays and ليلى<U+200F> are Admirers"_s;
+    QTest::newRow("skin tone") << QStringList{u"👍🏽"_s, u"👍"_s} << u"👍🏽 and 👍 are Admirers"_s;
+    QTest::newRow("couple emoji") << QStringList{u"👩‍❤️‍👨"_s, u"x"_s}
+                                  << u"👩<U+200D>❤<U+FE0F><U+200D>👨 and x are Admirers"_s;
+    QTest::newRow("Greek sigma") << QStringList{u"Νίκος"_s, u"Σοφία"_s} << u"Νίκος and Σοφία are Enemies"_s;
+    QTest::newRow("Greek capitals") << QStringList{u"ΝΙΚΟΣ"_s, u"Σοφία"_s} << u"ΝΙΚΟΣ and Σοφία are Enemies"_s;
+    QTest::newRow("Hebrew finals") << QStringList{u"שמעון"_s, u"נעמי"_s}
+                                   << u"שמעון and נעמי are Suitable Marriage Partners"_s;
+    QTest::newRow("Hebrew points") << QStringList{u"שִׁמְעוֹן"_s, u"נָעֳמִי"_s}
+                                   << u"שִׁמְעוֹן and נָעֳמִי are Suitable Marriage Partners"_s;
+    QTest::newRow("Arabic vowel marks") << QStringList{u"مُحَمَّد"_s, u"فَاطِمَة"_s} << u"مُحَمَّد and فَاطِمَة are Friends"_s;
+    QTest::newRow("Arabic hamza and madda") << QStringList{u"أحمد"_s, u"آمنة"_s} << u"أحمد and آمنة are Enemies"_s;
+    QTest::newRow("full-width Latin") << QStringList{u"ＲＯＭＥＯ"_s, u"Juliet"_s}
+                                      << u"ＲＯＭＥＯ and Juliet are Suitable Marriage Partners"_s;
+}
+
+void TestMatchCommand::countsLettersAsTheirReadersDo()
 {
     answersWithTheVerdict();
 }
@@ -332,17 +363,29 @@ void TestMatchCommand::explainsTheWorking_data()
                                              "Left of the lady's name:  j e n <U+00A0> l u c  (7)\n"
                                              "Count:                    1 + 7 = 8\n"
                                              "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
-    QTest::newRow("U+FEFF, shown and counted")
-        << QStringList{"--explain", u"\uFEFFJohn"_s, "Mary"}
-        << u"<U+FEFF>John and Mary are Suitable Marriage Partners\n"
-           "\n"
-           "Guy's name, lower-cased:  <U+FEFF>john\n"
-           "Lady's name, lower-cased: mary\n"
-           "In both, so cancelled:    none\n"
-           "Left of the guy's name:   <U+FEFF> j o h n  (5)\n"
-           "Left of the lady's name:  m a r y  (4)\n"
-           "Count:                    5 + 4 = 9\n"
-           "Verdict:                  9 mod 6 + 1 = 4, Suitable Marriage Partners\n"_s;
+    QTest::newRow("U+FEFF, shown and not counted") << QStringList{"--explain", u"\uFEFFJohn"_s, "Mary"}
+                                                   << u"<U+FEFF>John and Mary are Admirers\n"
+                                                      "\n"
+                                                      "Guy's name, lower-cased:  <U+FEFF>john\n"
+                                                      "Lady's name, lower-cased: mary\n"
+                                                      "Guy's letters compared:   j o h n\n"
+                                                      "In both, so cancelled:    none\n"
+                                                      "Left of the guy's name:   j o h n  (4)\n"
+                                                      "Left of the lady's name:  m a r y  (4)\n"
+                                                      "Count:                    4 + 4 = 8\n"
+                                                      "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
+    QTest::newRow("letters as compared") << QStringList{"--explain", u"Νίκος\u200B"_s, u"👍🏽Σοφία"_s}
+                                         << u"Νίκος<U+200B> and 👍🏽Σοφία are Sweethearts\n"
+                                            "\n"
+                                            "Guy's name, lower-cased:  νίκος<U+200B>\n"
+                                            "Lady's name, lower-cased: 👍🏽σοφία\n"
+                                            "Guy's letters compared:   ν ι κ ο σ\n"
+                                            "Lady's letters compared:  👍🏽 σ ο φ ι α\n"
+                                            "In both, so cancelled:    ι ο σ\n"
+                                            "Left of the guy's name:   ν κ  (2)\n"
+                                            "Left of the lady's name:  👍🏽 φ α  (3)\n"
+                                            "Count:                    2 + 3 = 5\n"
+                                            "Verdict:                  5 mod 6 + 1 = 6, Sweethearts\n"_s;
     QTest::newRow("Turkish dotted capitals") << QStringList{"--explain", u"İSMAİL"_s, u"ismail"_s}
                                              << u"İSMAİL and ismail are Friends\n"
                                                 "\n"
@@ -452,8 +495,7 @@ void TestMatchCommand::answersEachBatchLine_data()
     QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
                                         << QByteArray("3\tAdmirers\n0\tline too long\n");
     QTest::newRow("U+FEFF at the start of a line and after a blank")
-        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
-        << QByteArray("4\tSuitable Marriage Partners\n4\tSuitable Marriage Partners\n");
+        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n") << QByteArray("3\tAdmirers\n3\tAdmirers\n");
     QTest::newRow("Turkish and Greek capitals")
         << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
     QTest::newRow("line of 8192 bytes, LF") << batchLineOfBytes(8192) + '\n' << QByteArray("3\tAdmirers\n");
