@@ -249,6 +249,25 @@ NameLetters LettersOf(std::u32string_view name)
     return letters;
 }
 
+NameTextFit FitOfNameText(std::u32string_view text)
+{
+    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
+        return text.size() > NameMaxLength ? NameTextFit::TooLong : NameTextFit::Fits;
+    const QString units = QStringOf(text);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, units);
+    std::size_t characters = 0;
+    qsizetype start = 0;
+    for (qsizetype end = boundaries.toNextBoundary(); end != -1; start = end, end = boundaries.toNextBoundary()) {
+        const QStringView cluster = QStringView(units).sliced(start, end - start);
+        const auto codePoints = static_cast<std::size_t>(
+            std::count_if(cluster.begin(), cluster.end(), [](QChar unit) { return !unit.isLowSurrogate(); }));
+        if (codePoints > CharacterMaxCodePoints)
+            return NameTextFit::CharacterTooLong;
+        characters += cluster == u"\r\n" ? 2 : 1;
+    }
+    return characters > NameMaxLength ? NameTextFit::TooLong : NameTextFit::Fits;
+}
+
 std::vector<std::u32string> LetterTexts(const NameLetters& letters)
 {
     std::vector<std::u32string> texts;

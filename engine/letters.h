@@ -4,6 +4,8 @@
 // counts and that the same-name test compares. A name holds code points; a letter is one user-perceived character
 // (an extended grapheme cluster), less what the script's readers write or leave out at will.
 
+#include "engine/names.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,6 +40,25 @@ NameLetters LettersOf(std::u32string_view name);
 
 /// Each letter as the code points that make it, in order.
 std::vector<std::u32string> LetterTexts(const NameLetters& letters);
+
+/// The most code points one character of a name holds: more than any script writes on one letter (Unicode's
+/// stream-safe text holds at most 30 combining marks in a row) or any emoji sequence joins, and few enough that
+/// normalising a name, which sorts each run of marks, takes time linear in its length.
+inline constexpr std::size_t CharacterMaxCodePoints = 32;
+
+/// The most UTF-8 bytes that a text fitting a name field can have.
+inline constexpr std::size_t NameMaxUtf8Bytes = NameMaxLength * CharacterMaxCodePoints * 4;
+
+enum class NameTextFit
+{
+    Fits,
+    TooLong,         ///< more than NameMaxLength characters
+    CharacterTooLong ///< a character of more than CharacterMaxCodePoints code points
+};
+
+/// Whether a text fits a name field, counted as its reader counts characters: one user-perceived character each,
+/// an invisible one too, CR and LF two. The same before and after NFC, so it is asked first, in linear time.
+NameTextFit FitOfNameText(std::u32string_view text);
 
 /// Unicode's Default_Ignorable_Code_Point: characters that a renderer shows as nothing unless it can use them
 /// (format characters, variation selectors, Hangul fillers and the code points Unicode reserves as such).

@@ -73,7 +73,7 @@ std::u32string NormalizedNameText(std::u32string text)
     return QStringOf(text).normalized(QString::NormalizationForm_C).toStdU32String();
 }
 
-std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
+std::optional<std::u32string> CodePointsFromUtf8(std::string_view utf8)
 {
     std::u32string text;
     text.reserve(utf8.size());
@@ -94,7 +94,15 @@ std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
         text += c;
         i += shape.length;
     }
-    return NormalizedNameText(std::move(text));
+    return text;
+}
+
+std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
+{
+    std::optional<std::u32string> text = CodePointsFromUtf8(utf8);
+    if (text)
+        text = NormalizedNameText(std::move(*text));
+    return text;
 }
 
 std::string Utf8FromNameText(std::u32string_view text)

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -115,6 +116,9 @@ private slots:
     void answersEachBatchLine_data();
     void answersEachBatchLine();
     void batchKeepsOrderAcrossManyLines();
+    void takesLinearTimeOnTheWorstInputs_data();
+    void takesLinearTimeOnTheWorstInputs();
+    void refusesAHugeArgumentUnderAMemoryLimit();
     void reportsAnOutputFailure_data();
     void reportsAnOutputFailure();
 };
@@ -183,6 +187,14 @@ void TestMatchCommand::showsNamesSafely_data()
     QTest::newRow("no-break space shown, space kept")
         << QStringList{u"Jean\u00A0Luc"_s, "Ann Lee"} << "Jean<U+00A0>Luc and Ann Lee are Sweethearts";
     QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Enemies";
+    QTest::newRow("Hangul filler") << QStringList{u"\u3164"_s, "Mary"} << "<U+3164> and Mary are Enemies";
+    QTest::newRow("variation selectors, Khmer inherent vowel, Mongolian selector")
+        << QStringList{u"A\uFE0F\U000E0100b"_s, u"x\u17B4\u180By"_s}
+        << "A<U+FE0F><U+E0100>b and x<U+17B4><U+180B>y are Enemies";
+    QTest::newRow("a lone mark at the start of the lady's name")
+        << QStringList{"John", u"\u0301Ann"_s} << u"John and \u25CC\u0301Ann are Sweethearts"_s;
+    QTest::newRow("a mark after an invisible character")
+        << QStringList{u"a\u200B\u0301"_s, "b"} << u"a<U+200B>\u25CC\u0301 and b are Suitable Marriage Partners"_s;
     QTest::newRow("U+FEFF at the start") << QStringList{u"\uFEFFJohn"_s, "Mary"}
                                          << "<U+FEFF>John and Mary are Admirers";
     QTest::newRow("U+FEFF after a blank")
@@ -237,6 +249,9 @@ void TestMatchCommand::refusesABadName_data()
     QTest::newRow("lady blanks only") << QByteArray("John") << QByteArray(" \t\n ")
                                       << "the lady's name is empty: " + RefusalMessage;
     QTest::newRow("guy doubled hyphen") << QByteArray("Ann--Marie") << QByteArray("Mary") << guyRefused;
+    QTest::newRow("lady's letter under 32 marks")
+        << QByteArray("John") << "a" + QByteArray("\xcc\x81").repeated(32)
+        << QByteArray("the lady's name holds a character of more than 32 code points");
     QTest::newRow("lady doubled apostrophe") << QByteArray("John") << QByteArray("O''Neil") << ladyRefused;
     QTest::newRow("lady doubled no-break space")
         << QByteArray("John") << QByteArray("a\xc2\xa0\xc2\xa0z") << ladyRefused;
@@ -498,6 +513,10 @@ void TestMatchCommand::answersEachBatchLine_data()
         << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n") << QByteArray("3\tAdmirers\n3\tAdmirers\n");
     QTest::newRow("Turkish and Greek capitals")
         << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
+    QTest::newRow("NUL inside a name, NUL trimmed at its end")
+        << QByteArray("jo\0hn\tjo\nJos\xc3\xa9\tan\0na\njohn\0\tjo\n", 30)
+        << QByteArray("0\tthe guy's name holds a NUL character\n0\tthe lady's name holds a NUL character\n"
+                      "3\tAdmirers\n");
     QTest::newRow("line of 8192 bytes, LF") << batchLineOfBytes(8192) + '\n' << QByteArray("3\tAdmirers\n");
     QTest::newRow("line of 8192 bytes, CR LF") << batchLineOfBytes(8192) + "\r\n" << QByteArray("3\tAdmirers\n");
     QTest::newRow("line of 8193 bytes, LF") << batchLineOfBytes(8193) + '\n' << QByteArray("0\tline too long\n");
@@ -507,6 +526,67 @@ void TestMatchCommand::answersEachBatchLine_data()
         << "John\tMary\nbad\nRay\tRuth\n" + QByteArray(20000, '\t') + "\nTom\tLucy\n\xff\n\nPeter\tSusan\n"
         << QByteArray("3\tAdmirers\n0\tline without exactly one tab\n6\tSweethearts\n0\tline too long\n2\tLovers\n"
                       "0\tline without exactly one tab\n0\tempty line\n5\tEnemies\n");
+}
+
+// Catches: a name normalised before its length is measured, so that Qt's reordering of a long run of combining
+// marks takes time quadratic in its length (seconds for one argument, half a minute for a batch of such lines).
+void TestMatchCommand::takesLinearTimeOnTheWorstInputs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<QByteArray>("errors");
+
+    const QString flood = u"a"_s + u"\u0301\u0316"_s.repeated(32000);
+    QTest::newRow("one name") << QStringList{flood, u"b"_s} << QByteArray() << QByteArray()
+                              << QByteArray("varnel-match: the guy's name is longer than 199 characters\n");
+    const QByteArray line = "a" + QByteArray("\xcc\x81\xcc\x96").repeated(2047) + "\tb\n";
+    QTest::newRow("a thousand batch lines")
+        << QStringList{u"--batch"_s} << line.repeated(1000)
+        << QByteArray("0\tthe guy's name holds a character of more than 32 code points\n").repeated(1000)
+        << QByteArray();
+}
+
+void TestMatchCommand::takesLinearTimeOnTheWorstInputs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, answers);
+    QFETCH(QByteArray, errors);
+
+    constexpr int Limit = 3000; // milliseconds; a fraction of a second here, 7.6 s and 30 s when quadratic
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(MatchCommand, arguments);
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(Limit)) {
+        process.kill();
+        process.waitForFinished();
+        QFAIL("varnel-match did not answer within 3 s");
+    }
+    QVERIFY2(timer.elapsed() < Limit, qPrintable(QString::number(timer.elapsed()) + u" ms"_s));
+    QCOMPARE(process.readAllStandardOutput(), answers);
+    QCOMPARE(process.readAllStandardError(), errors);
+}
+
+// Catches: an argument decoded into memory before its length is measured, so that a long one under a memory limit
+// ends in std::bad_alloc instead of the refusal a user can act on.
+void TestMatchCommand::refusesAHugeArgumentUnderAMemoryLimit()
+{
+    const QString underLimit = u"ulimit -v 51200 && exec \"$0\" \"$@\""_s;
+    const auto runUnderLimit = [&](const QString& guy) {
+        QProcess process;
+        process.start(u"/bin/sh"_s, {u"-c"_s, underLimit, MatchCommand, guy, u"Mary"_s});
+        return finish(process, {});
+    };
+    if (runUnderLimit(u"John"_s).exitCode != 0)
+        QSKIP("this build of varnel-match does not start under the memory limit (a sanitizer reserves more)");
+    const Outcome outcome = runUnderLimit(QString(130000, u'a'));
+    QCOMPARE(outcome.err, QByteArray("varnel-match: the guy's name is longer than 199 characters\n"));
+    QCOMPARE(outcome.exitCode, 1);
 }
 
 void TestMatchCommand::answersEachBatchLine()

@@ -4,6 +4,7 @@
 #include "varneltest.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,6 +26,7 @@ private slots:
     void theListHoldsANameOnceAsItsReaderSeesIt();
     void theVerdictCountsLettersAsTheirReadersDo_data();
     void theVerdictCountsLettersAsTheirReadersDo();
+    void aFloodOfMarksIsCutAtOnce();
 };
 
 // Catches: the arrows stepping from the entry the combo box last remembered instead of from what is typed.
@@ -164,6 +166,19 @@ void TestNameField::theVerdictCountsLettersAsTheirReadersDo()
     enterName(2, lady);
     QCOMPARE(shownPage(), u"Result"_s);
     QCOMPARE(control<QLabel>("Label9")->text(), verdict);
+}
+
+// Catches: a length limit that normalises the whole text on every edit, whose reordering of a run of marks takes
+// time quadratic in its length, so that a pasted flood of marks freezes the window.
+void TestNameField::aFloodOfMarksIsCutAtOnce()
+{
+    playTo(u"Step 1"_s);
+    QLineEdit* edit = field(1)->lineEdit();
+    QElapsedTimer timer;
+    timer.start();
+    edit->insert(u"a"_s + u"\u0301\u0316"_s.repeated(16383));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + u" ms"_s));
+    QCOMPARE(edit->text(), u"a"_s + u"\u0301\u0316"_s.repeated(15) + u"\u0301"_s);
 }
 
 VARNEL_TEST_MAIN(TestNameField)
