@@ -378,18 +378,20 @@ std::u32string keysBesideGuys(const NameLetters& guyName, const NameLetters& lad
     return keys;
 }
 
+// Kept out of line, so that the common call, with no joined letters on one side, is verdictOf alone.
+VARNEL_OUT_OF_LINE int verdictOfRenumbered(const NameLetters& guyName, const NameLetters& ladyName)
+{
+    return verdictOf(std::u32string_view(guyName.keys), std::u32string_view(keysBesideGuys(guyName, ladyName)));
+}
+
 } // namespace
 
 int ComputeVerdict(const NameLetters& guyName, const NameLetters& ladyName)
 {
     // A joined key of one name can equal one of the other only when both have joined letters.
-    std::u32string renumbered;
-    std::u32string_view ladyKeys = ladyName.keys;
-    if (!guyName.joined.empty() && !ladyName.joined.empty()) [[unlikely]] {
-        renumbered = keysBesideGuys(guyName, ladyName);
-        ladyKeys = renumbered;
-    }
-    return verdictOf(std::u32string_view(guyName.keys), ladyKeys);
+    if (guyName.joined.empty() || ladyName.joined.empty()) [[likely]]
+        return verdictOf(std::u32string_view(guyName.keys), std::u32string_view(ladyName.keys));
+    return verdictOfRenumbered(guyName, ladyName);
 }
 
 int ComputeVerdict(std::u32string_view guyName, std::u32string_view ladyName)

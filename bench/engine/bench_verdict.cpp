@@ -95,12 +95,13 @@ template <typename Item, typename Verdict> int passesPerRound(const std::vector<
 // the fastest round is one that ran undisturbed, and both sides get the same chances of one.
 void compare(const char* label, const std::vector<Pair>& names)
 {
+    // Each side's names made in a loop of their own, so that they lie together in memory as the names did.
     std::vector<PreparedPair> pairs;
-    std::vector<LetterListPair> letterPairs;
-    for (const auto& [guy, lady] : names) {
+    for (const auto& [guy, lady] : names)
         pairs.emplace_back(varnel::LettersOf(guy), varnel::LettersOf(lady));
+    std::vector<LetterListPair> letterPairs;
+    for (const auto& [guy, lady] : names)
         letterPairs.emplace_back(varnel::LettersOfNameLiterally(guy), varnel::LettersOfNameLiterally(lady));
-    }
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (computeVerdict(pairs[i]) != literalVerdict(letterPairs[i])) {
             std::fprintf(stderr, "bench_verdict: ComputeVerdict and the literal steps disagree\n");
