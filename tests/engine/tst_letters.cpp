@@ -30,6 +30,8 @@ private slots:
     void sameNameAsItsReaderSeesIt();
     void namesHoldAsManyLettersAsReadersCount_data();
     void namesHoldAsManyLettersAsReadersCount();
+    void fitsANameFieldAsItsReaderCountsCharacters_data();
+    void fitsANameFieldAsItsReaderCountsCharacters();
     void defaultIgnorableIsUnicodesProperty_data();
     void defaultIgnorableIsUnicodesProperty();
 };
@@ -143,6 +145,36 @@ void TestLetters::namesHoldAsManyLettersAsReadersCount()
     const NameLetters prepared = LettersOf(text);
     QCOMPARE(int(prepared.keys.size()), letters);
     QCOMPARE(LetterTexts(prepared), LettersOfNameLiterally(text));
+}
+
+// Catches: a length limit that counts code points (a flag as two), that lets an invisible character or a CR LF
+// pass uncounted, that is off by one, or that lets a character pile up marks without end.
+void TestLetters::fitsANameFieldAsItsReaderCountsCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fit");
+
+    const int fits = int(NameTextFit::Fits);
+    const int tooLong = int(NameTextFit::TooLong);
+    const int characterTooLong = int(NameTextFit::CharacterTooLong);
+    QTest::newRow("199 letters") << QString(199, u'x') << fits;
+    QTest::newRow("200 letters") << QString(200, u'x') << tooLong;
+    QTest::newRow("199 decomposed letters") << u"e\u0301"_s.repeated(199) << fits;
+    QTest::newRow("199 flags") << u"🇩🇪"_s.repeated(199) << fits;
+    QTest::newRow("200 flags") << u"🇩🇪"_s.repeated(200) << tooLong;
+    QTest::newRow("199 letters and a zero-width space") << QString(199, u'x') + u"\u200B"_s << tooLong;
+    QTest::newRow("99 CR LF and a letter") << u"\r\n"_s.repeated(99) + u"a"_s << fits;
+    QTest::newRow("100 CR LF") << u"\r\n"_s.repeated(100) << tooLong;
+    QTest::newRow("a letter and 31 marks") << u"a"_s + u"\u0301"_s.repeated(31) << fits;
+    QTest::newRow("a letter and 32 marks") << u"a"_s + u"\u0301"_s.repeated(32) << characterTooLong;
+    QTest::newRow("33 emoji joined") << u"👩"_s + u"\u200D👩"_s.repeated(16) << characterTooLong;
+}
+
+void TestLetters::fitsANameFieldAsItsReaderCountsCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, fit);
+    QCOMPARE(int(FitOfNameText(u32(text))), fit);
 }
 
 // Catches: an invisible character missed (the Hangul fillers, Khmer inherent vowels, Mongolian and emoji variation
