@@ -9,7 +9,7 @@
 
 namespace varnel {
 
-/// Written over a cancelled character; a name character of this value is never counted.
+/// Written over a cancelled letter; a letter of this value is never counted.
 inline constexpr char32_t CancelMark = U'\x03';
 
 /// The six verdicts, indexed by verdict number minus one.
