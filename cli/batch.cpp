@@ -50,12 +50,12 @@ bool isAscii(std::string_view text)
 using NameRoom = std::array<char, NameMaxLength>;
 
 // The lower-cased name, written into `room`, when an ASCII text is a name that passes and fits a name field;
-// none otherwise. ASCII is already in NFC, and every byte is its own character, so the name rules apply to the
-// bytes as they are.
+// none otherwise, a name with a NUL among them. ASCII is already in NFC, and every byte is its own character, so the
+// name rules apply to the bytes as they are.
 std::optional<std::string_view> acceptedAsciiName(std::string_view text, NameRoom& room)
 {
     const std::string_view trimmed = TrimName(text);
-    if (trimmed.empty() || trimmed.size() > NameMaxLength)
+    if (trimmed.empty() || trimmed.size() > NameMaxLength || trimmed.find('\0') != trimmed.npos)
         return std::nullopt;
     const std::string_view name = LowerCaseName(trimmed, room);
     if (!IsValidName(name))

@@ -1,5 +1,6 @@
 #include "cli/checkedname.h"
 
+#include "engine/letters.h"
 #include "engine/names.h"
 #include "engine/nametext.h"
 
@@ -7,16 +8,40 @@
 
 namespace varnel::cli {
 
+namespace {
+
+NameFault faultOfFit(NameTextFit fit)
+{
+    switch (fit) {
+    case NameTextFit::Fits:
+        return NameFault::None;
+    case NameTextFit::TooLong:
+        return NameFault::TooLong;
+    case NameTextFit::CharacterTooLong:
+        return NameFault::CharacterTooLong;
+    }
+    return NameFault::None;
+}
+
+} // namespace
+
 CheckedName CheckName(std::string_view utf8)
 {
-    const std::optional<std::u32string> text = NameTextFromUtf8(utf8);
-    if (!text)
+    // Blanks are single bytes in UTF-8 and never part of a longer sequence, so the bytes trim as the text does.
+    const std::string_view trimmedBytes = TrimName(utf8);
+    if (trimmedBytes.size() > NameMaxUtf8Bytes)
+        return {{}, {}, NameFault::TooLong};
+    const std::optional<std::u32string> codePoints = CodePointsFromUtf8(trimmedBytes);
+    if (!codePoints)
         return {{}, {}, NameFault::InvalidUtf8};
-    AcceptedName accepted = AcceptName(*text);
+    if (const NameFault fault = faultOfFit(FitOfNameText(*codePoints)); fault != NameFault::None)
+        return {{}, {}, fault};
+    if (codePoints->find(U'\0') != std::u32string::npos)
+        return {{}, {}, NameFault::HoldsNul};
+
+    AcceptedName accepted = AcceptName(NormalizedNameText(*codePoints));
     CheckedName checked{std::move(accepted.trimmed), {}, NameFault::None};
-    if (checked.trimmed.size() > NameMaxLength)
-        checked.fault = NameFault::TooLong;
-    else if (!accepted.name)
+    if (!accepted.name)
         checked.fault = NameFault::Empty;
     else if (!accepted.accepted)
         checked.fault = NameFault::Refused;
@@ -36,6 +61,10 @@ std::string RefusalText(Person person, NameFault fault)
         return whose + " is not valid UTF-8";
     case NameFault::TooLong:
         return whose + " is longer than " + std::to_string(NameMaxLength) + " characters";
+    case NameFault::CharacterTooLong:
+        return whose + " holds a character of more than " + std::to_string(CharacterMaxCodePoints) + " code points";
+    case NameFault::HoldsNul:
+        return whose + " holds a NUL character";
     case NameFault::Empty:
         return whose + " is empty" + quotedMessage;
     case NameFault::Refused:

@@ -18,6 +18,8 @@ enum class NameFault
     None,
     InvalidUtf8,
     TooLong,
+    CharacterTooLong,
+    HoldsNul,
     Empty,
     Refused
 };
@@ -29,8 +31,9 @@ struct CheckedName
     NameFault fault = NameFault::None;
 };
 
-/// Decodes strict UTF-8 to NFC, then trims, lower-cases and tests the name, and refuses one longer than
-/// a name field holds.
+/// Trims the blanks at the ends, refuses a text that does not fit a name field (measured before anything is
+/// normalised, so that every text takes linear time) or holds a NUL, decodes strict UTF-8 to NFC, then lower-cases
+/// and tests the name.
 CheckedName CheckName(std::string_view utf8);
 
 /// Why the person's name was refused, e.g. "the lady's name is not valid UTF-8"; empty for NameFault::None.

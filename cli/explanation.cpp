@@ -1,5 +1,6 @@
 #include "cli/explanation.h"
 
+#include "engine/letters.h"
 #include "engine/nametext.h"
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
@@ -22,8 +23,11 @@ bool contains(std::u32string_view text, char32_t c)
     return text.find(c) != text.npos;
 }
 
+// Unicode's default-ignorable characters are drawn as nothing, and so are many of the categories below.
 bool isInvisible(char32_t c)
 {
+    if (IsDefaultIgnorable(c))
+        return true;
     switch (QChar::category(c)) {
     case QChar::Other_Control:
     case QChar::Other_Format:
@@ -46,40 +50,51 @@ bool isCombiningMark(char32_t c)
            category == QChar::Mark_Enclosing;
 }
 
-void appendVisible(char32_t c, SpaceShown space, std::string& out)
+// Appends the character as it is shown; true when that is a glyph a following combining mark may sit on.
+bool appendVisible(char32_t c, SpaceShown space, std::string& out)
 {
     if (c == U' ') {
         out += space == SpaceShown::AsSymbol ? VisibleSpace : " ";
-    } else if (isInvisible(c)) {
+        return false;
+    }
+    if (isInvisible(c)) {
         char notation[16];
         std::snprintf(notation, sizeof notation, "<U+%04X>", static_cast<unsigned>(c));
         out += notation;
-    } else {
-        out += Utf8FromNameText({&c, 1});
+        return false;
     }
+    out += Utf8FromNameText({&c, 1});
+    return true;
 }
 
-std::string visibleList(std::u32string_view characters)
+std::string visibleList(const LetterList& letters)
 {
-    if (characters.empty())
+    if (letters.empty())
         return "none";
     std::string list;
-    for (const char32_t c : characters) {
+    for (const std::u32string& letter : letters) {
         if (!list.empty())
             list += ' ';
-        if (isCombiningMark(c))
-            list += DottedCircle;
-        appendVisible(c, SpaceShown::AsSymbol, list);
+        list += VisibleText(letter);
     }
     return list;
 }
 
 // What a working copy holds besides the cancel marks.
-std::u32string leftOf(std::u32string_view copy)
+LetterList leftOf(const LetterList& copy)
 {
-    std::u32string left;
-    std::copy_if(copy.begin(), copy.end(), std::back_inserter(left), [](char32_t c) { return c != CancelMark; });
+    LetterList left;
+    std::copy_if(copy.begin(), copy.end(), std::back_inserter(left),
+                 [](const std::u32string& letter) { return letter != std::u32string(1, CancelMark); });
     return left;
+}
+
+// True when the name's letters are just its characters, one each.
+bool isOneLetterACharacter(std::u32string_view name, const LetterList& letters)
+{
+    return letters.size() == name.size() &&
+           std::equal(letters.begin(), letters.end(), name.begin(),
+                      [](const std::u32string& letter, char32_t c) { return letter.size() == 1 && letter[0] == c; });
 }
 
 void appendLine(std::string_view label, std::string_view value, std::string& out)
@@ -95,8 +110,14 @@ void appendLine(std::string_view label, std::string_view value, std::string& out
 std::string VisibleText(std::u32string_view text, SpaceShown space)
 {
     std::string visible;
-    for (const char32_t c : text)
-        appendVisible(c, space, visible);
+    bool hasBase = false;
+    for (const char32_t c : text) {
+        // A mark with no glyph of its own name before it would sit on what comes before the text, or on the
+        // space or the notation of an invisible character.
+        if (!hasBase && isCombiningMark(c) && !isInvisible(c))
+            visible += DottedCircle;
+        hasBase = appendVisible(c, space, visible);
+    }
     return visible;
 }
 
@@ -111,6 +132,10 @@ std::string ExplanationText(std::u32string_view guyName, std::u32string_view lad
     std::string text;
     appendLine("Guy's name, lower-cased:", VisibleText(guyName), text);
     appendLine("Lady's name, lower-cased:", VisibleText(ladyName), text);
+    if (!isOneLetterACharacter(guyName, working.guyLetters))
+        appendLine("Guy's letters compared:", visibleList(working.guyLetters), text);
+    if (!isOneLetterACharacter(ladyName, working.ladyLetters))
+        appendLine("Lady's letters compared:", visibleList(working.ladyLetters), text);
     if (contains(guyName, CancelMark) || contains(ladyName, CancelMark))
         appendLine("Never counted:", VisibleText({&CancelMark, 1}) + ", the cancel mark", text);
     appendLine("In both, so cancelled:", visibleList(working.shared), text);

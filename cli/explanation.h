@@ -15,7 +15,9 @@ enum class SpaceShown
 
 /// UTF-8 for the text with its invisible characters made visible: the space as chosen, every other blank,
 /// control or format character (the no-break space, the cancel mark, a line feed, an escape, a bidirectional
-/// override) as <U+XXXX>. The result is one line that a terminal shows and never acts on.
+/// override, a default-ignorable character such as a variation selector or a Hangul filler) as <U+XXXX>, and a
+/// combining mark that has no character of the text to sit on after a dotted circle ◌. The result is one line that a
+/// terminal shows and never acts on.
 std::string VisibleText(std::u32string_view text, SpaceShown space = SpaceShown::AsSymbol);
 
 /// The lines that follow the verdict line: both lower-cased names, the shared characters, what is left

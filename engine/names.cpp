@@ -1,5 +1,7 @@
 #include "engine/names.h"
 
+#include "engine/letters.h"
+
 #include <QChar>
 
 #include <algorithm>
@@ -170,7 +172,7 @@ bool IsValidName(std::string_view name)
 
 bool SameName(std::u32string_view first, std::u32string_view second)
 {
-    return first.size() == second.size() && LowerCaseName(first) == LowerCaseName(second);
+    return LettersOf(LowerCaseName(first)) == LettersOf(LowerCaseName(second));
 }
 
 AcceptedName AcceptName(std::u32string_view fieldText)

@@ -40,7 +40,7 @@ bool IsValidName(std::string_view name);
 /// `room` written: no allocation, for callers that check many names.
 std::string_view LowerCaseName(std::string_view text, std::span<char> room);
 
-/// True when the lower-cased forms of the two texts are equal, character for character.
+/// True when the lower-cased forms of the two texts have the same letters (LettersOf) in the same order.
 bool SameName(std::u32string_view first, std::u32string_view second);
 
 struct AcceptedName

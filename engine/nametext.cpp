@@ -1,6 +1,6 @@
 #include "engine/nametext.h"
 
-#include <QString>
+#include "engine/qstringof.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,11 +13,6 @@ constexpr char32_t ReplacementCharacter = U'\uFFFD';
 // No character below U+0300 changes under NFC or combines with its neighbour.
 constexpr char32_t FirstComposingCharacter = U'\u0300';
 
-bool isScalarValue(char32_t c)
-{
-    return c <= U'\U0010FFFF' && (c < 0xD800 || c > 0xDFFF);
-}
-
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
@@ -25,9 +20,9 @@ bool isContinuation(unsigned char byte)
 
 struct SequenceShape
 {
-    int length;          // bytes in the sequence, 0 for a byte that cannot start one
-    char32_t leadBits;   // value bits carried by the lead byte
-    char32_t minimum;    // smallest value this length may encode (anything less is overlong)
+    int length;        // bytes in the sequence, 0 for a byte that cannot start one
+    char32_t leadBits; // value bits carried by the lead byte
+    char32_t minimum;  // smallest value this length may encode (anything less is overlong)
 };
 
 SequenceShape shapeOf(unsigned char lead)
@@ -45,7 +40,7 @@ SequenceShape shapeOf(unsigned char lead)
 
 void appendUtf8(std::string& out, char32_t c)
 {
-    if (!isScalarValue(c))
+    if (!IsUnicodeScalarValue(c))
         c = ReplacementCharacter;
     if (c < 0x80) {
         out += static_cast<char>(c);
@@ -66,17 +61,19 @@ void appendUtf8(std::string& out, char32_t c)
 
 } // namespace
 
+bool IsUnicodeScalarValue(char32_t c)
+{
+    return c <= U'\U0010FFFF' && (c < 0xD800 || c > 0xDFFF);
+}
+
 std::u32string NormalizedNameText(std::u32string text)
 {
     if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
         return text;
-    // Built from its UTF-16 units, not decoded: QString::fromStdU32String would drop a leading U+FEFF.
-    const std::u16string utf16 = Utf16FromNameText(text);
-    const QString units(reinterpret_cast<const QChar*>(utf16.data()), static_cast<qsizetype>(utf16.size()));
-    return units.normalized(QString::NormalizationForm_C).toStdU32String();
+    return QStringOf(text).normalized(QString::NormalizationForm_C).toStdU32String();
 }
 
-std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
+std::optional<std::u32string> CodePointsFromUtf8(std::string_view utf8)
 {
     std::u32string text;
     text.reserve(utf8.size());
@@ -92,12 +89,20 @@ std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
                 return std::nullopt;
             c = (c << 6) | (byte & 0x3Fu);
         }
-        if (c < shape.minimum || !isScalarValue(c))
+        if (c < shape.minimum || !IsUnicodeScalarValue(c))
             return std::nullopt;
         text += c;
         i += shape.length;
     }
-    return NormalizedNameText(std::move(text));
+    return text;
+}
+
+std::optional<std::u32string> NameTextFromUtf8(std::string_view utf8)
+{
+    std::optional<std::u32string> text = CodePointsFromUtf8(utf8);
+    if (text)
+        text = NormalizedNameText(std::move(*text));
+    return text;
 }
 
 std::string Utf8FromNameText(std::u32string_view text)
@@ -114,7 +119,7 @@ std::u16string Utf16FromNameText(std::u32string_view text)
     std::u16string out;
     out.reserve(text.size());
     for (char32_t c : text) {
-        if (!isScalarValue(c))
+        if (!IsUnicodeScalarValue(c))
             c = ReplacementCharacter;
         if (c < 0x10000) {
             out += static_cast<char16_t>(c);

@@ -9,9 +9,16 @@
 
 namespace varnel {
 
-/// The NFC form of the text. Every character stays a character of the name, a leading U+FEFF included: in a
-/// name it is a zero-width format character like U+200B, kept, counted and shown, never taken for a byte-order mark.
+/// True for a value that Unicode assigns or may assign: up to U+10FFFF, surrogates excepted.
+bool IsUnicodeScalarValue(char32_t c);
+
+/// The NFC form of the text. Every character stays a character of the text, a leading U+FEFF included: in a
+/// name it is a zero-width format character like U+200B, kept and shown (though no letter), never taken for a
+/// byte-order mark.
 std::u32string NormalizedNameText(std::u32string text);
+
+/// Strict UTF-8 to code points as they stand, not normalised; none when the bytes are not well-formed UTF-8.
+std::optional<std::u32string> CodePointsFromUtf8(std::string_view utf8);
 
 /// Strict UTF-8 to NFC code points; none when the bytes are not well-formed UTF-8
 /// (a stray or missing continuation byte, an overlong form, a surrogate, a value above U+10FFFF).

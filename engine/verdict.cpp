@@ -1,7 +1,8 @@
-// ComputeVerdict, fast. Its plain definition, the literal steps on working copies, is ComputeVerdictLiterally
-// (verdictreference.cpp); tests, fuzzers and the benchmark compare the two. Striking a value out of both names
-// wherever it stands leaves exactly the characters whose value the other name lacks, so every way below counts
-// those with a table of "which name holds this character" instead of scanning: linear, not quadratic.
+// ComputeVerdict, fast, on names prepared by LettersOf: one key a letter. Its plain definition, the literal steps on
+// working copies of the letters, is ComputeVerdictLiterally (verdictreference.cpp); tests, fuzzers and the benchmark
+// compare the two. Striking a value out of both names wherever it stands leaves exactly the characters whose value the
+// other name lacks, so every way below counts those with a table of "which name holds this character" instead of
+// scanning: linear, not quadratic.
 //
 // The ways, chosen by the names' length together and the highest character code in them:
 //   fewer than 64 characters (the common call, inlined into verdictOf):
@@ -19,6 +20,7 @@
 
 #include "engine/verdict.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -359,11 +361,42 @@ template <typename Char> int verdictOf(std::basic_string_view<Char> guyName, std
     return static_cast<int>(count % VerdictTexts.size()) + 1;
 }
 
+// The lady's keys with each joined letter renumbered as the guy's name numbers the same letter, and past the guy's
+// joined letters where his name lacks it, so that equal keys are equal letters.
+std::u32string keysBesideGuys(const NameLetters& guyName, const NameLetters& ladyName)
+{
+    std::u32string keys = ladyName.keys;
+    for (char32_t& key : keys) {
+        if (key < FirstJoinedKey)
+            continue;
+        const std::u32string& letter = ladyName.joined[key - FirstJoinedKey];
+        const auto found = std::find(guyName.joined.begin(), guyName.joined.end(), letter);
+        const std::size_t place = found == guyName.joined.end() ? guyName.joined.size() + (key - FirstJoinedKey)
+                                                                : std::size_t(found - guyName.joined.begin());
+        key = FirstJoinedKey + static_cast<char32_t>(place);
+    }
+    return keys;
+}
+
+// Kept out of line, so that the common call, with no joined letters on one side, is verdictOf alone.
+VARNEL_OUT_OF_LINE int verdictOfRenumbered(const NameLetters& guyName, const NameLetters& ladyName)
+{
+    return verdictOf(std::u32string_view(guyName.keys), std::u32string_view(keysBesideGuys(guyName, ladyName)));
+}
+
 } // namespace
+
+int ComputeVerdict(const NameLetters& guyName, const NameLetters& ladyName)
+{
+    // A joined key of one name can equal one of the other only when both have joined letters.
+    if (guyName.joined.empty() || ladyName.joined.empty()) [[likely]]
+        return verdictOf(std::u32string_view(guyName.keys), std::u32string_view(ladyName.keys));
+    return verdictOfRenumbered(guyName, ladyName);
+}
 
 int ComputeVerdict(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    return verdictOf(guyName, ladyName);
+    return ComputeVerdict(LettersOf(guyName), LettersOf(ladyName));
 }
 
 int ComputeVerdict(std::string_view guyName, std::string_view ladyName)

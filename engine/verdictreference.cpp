@@ -1,5 +1,6 @@
 #include "engine/verdictreference.h"
 
+#include "engine/lettersreference.h"
 #include "engine/verdict.h"
 
 #include <algorithm>
@@ -7,19 +8,21 @@
 namespace varnel {
 namespace {
 
-bool holds(const std::u32string& copy, char32_t c)
+const std::u32string CancelledLetter(1, CancelMark);
+
+bool holds(const LetterList& copy, const std::u32string& letter)
 {
-    return std::find(copy.begin(), copy.end(), c) != copy.end();
+    return std::find(copy.begin(), copy.end(), letter) != copy.end();
 }
 
-void strikeOut(std::u32string& copy, char32_t c)
+void strikeOut(LetterList& copy, const std::u32string& letter)
 {
-    std::replace(copy.begin(), copy.end(), c, CancelMark);
+    std::replace(copy.begin(), copy.end(), letter, CancelledLetter);
 }
 
-std::size_t countLeft(const std::u32string& copy)
+std::size_t countLeft(const LetterList& copy)
 {
-    return copy.size() - static_cast<std::size_t>(std::count(copy.begin(), copy.end(), CancelMark));
+    return copy.size() - static_cast<std::size_t>(std::count(copy.begin(), copy.end(), CancelledLetter));
 }
 
 } // namespace
@@ -31,14 +34,23 @@ int VerdictWorking::verdict() const
 
 VerdictWorking WorkOutVerdictLiterally(std::u32string_view guyName, std::u32string_view ladyName)
 {
-    VerdictWorking working{std::u32string(guyName), std::u32string(ladyName), {}, 0, 0};
+    return WorkOutVerdictOnLetters(LettersOfNameLiterally(guyName), LettersOfNameLiterally(ladyName));
+}
+
+VerdictWorking WorkOutVerdictOnLetters(LetterList guyLetters, LetterList ladyLetters)
+{
+    VerdictWorking working;
+    working.guyLetters = std::move(guyLetters);
+    working.ladyLetters = std::move(ladyLetters);
+    working.guyCopy = working.guyLetters;
+    working.ladyCopy = working.ladyLetters;
     for (std::size_t position = 0; position < working.guyCopy.size(); ++position) {
-        const char32_t c = working.guyCopy[position];
-        if (c == CancelMark || !holds(working.ladyCopy, c))
+        const std::u32string letter = working.guyCopy[position];
+        if (letter == CancelledLetter || !holds(working.ladyCopy, letter))
             continue;
-        strikeOut(working.guyCopy, c);
-        strikeOut(working.ladyCopy, c);
-        working.shared += c;
+        strikeOut(working.guyCopy, letter);
+        strikeOut(working.ladyCopy, letter);
+        working.shared.push_back(letter);
     }
     working.guyLeft = countLeft(working.guyCopy);
     working.ladyLeft = countLeft(working.ladyCopy);

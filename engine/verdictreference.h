@@ -6,26 +6,35 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace varnel {
 
-/// The working copies of two names after every shared character value has been struck out of both.
+/// A name's letters, each as the code points that make it (LettersOfNameLiterally).
+using LetterList = std::vector<std::u32string>;
+
+/// The working copies of two names' letters after every shared letter has been struck out of both.
 struct VerdictWorking
 {
-    std::u32string guyCopy;   ///< the guy's name, each struck-out character overwritten by CancelMark
-    std::u32string ladyCopy;  ///< the lady's name, the same way
-    std::u32string shared;    ///< each value struck out, once, in the order the guy's name reaches it
-    std::size_t guyLeft = 0;  ///< characters of guyCopy other than CancelMark
-    std::size_t ladyLeft = 0; ///< characters of ladyCopy other than CancelMark
+    LetterList guyLetters;    ///< the guy's letters as compared
+    LetterList ladyLetters;   ///< the lady's letters, the same way
+    LetterList guyCopy;       ///< the guy's letters, each struck-out letter overwritten by CancelMark
+    LetterList ladyCopy;      ///< the lady's letters, the same way
+    LetterList shared;        ///< each letter struck out, once, in the order the guy's name reaches it
+    std::size_t guyLeft = 0;  ///< letters of guyCopy other than CancelMark
+    std::size_t ladyLeft = 0; ///< letters of ladyCopy other than CancelMark
 
     std::size_t count() const { return guyLeft + ladyLeft; }
     int verdict() const;
 };
 
-/// Copies both names; for every character of the guy's copy, in order, that is no CancelMark and stands in the
-/// lady's copy, overwrites that value with CancelMark wherever it stands in both copies; then counts what is left.
-/// A name may hold any value, U+0000 included, and have any length: the copies are as long as the names.
+/// Takes both names' letters by their literal rules; for every letter of the guy's copy, in order, that is no
+/// CancelMark and stands in the lady's copy, overwrites that letter with CancelMark wherever it stands in both
+/// copies; then counts what is left. A name may hold any value, U+0000 included, and have any length.
 VerdictWorking WorkOutVerdictLiterally(std::u32string_view guyName, std::u32string_view ladyName);
+
+/// The same steps on letters already taken.
+VerdictWorking WorkOutVerdictOnLetters(LetterList guyLetters, LetterList ladyLetters);
 
 /// The verdict number of WorkOutVerdictLiterally: the count modulo 6, plus 1.
 int ComputeVerdictLiterally(std::u32string_view guyName, std::u32string_view ladyName);

@@ -1,5 +1,7 @@
 // varnel-match --batch on generated input: pairs per second of elapsed and of processor time, and the command's
-// peak memory for one million pairs, four million pairs and one line of 1 GiB without a line feed.
+// peak memory for one million pairs, four million pairs and one line of 1 GiB without a line feed. Then the worst
+// inputs for time, a letter under a long run of combining marks, as a batch and as an argument, beside ASCII and
+// precomposed é of the same size.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -66,22 +68,36 @@ std::string pairsFile(long pairs)
     return path;
 }
 
-// Runs the command with the given descriptor as its standard input; writes `feed` into it when it is a pipe.
-Run runBatch(int input, int feed, std::size_t feedBytes)
+std::string temporaryFile(const std::string& contents)
+{
+    std::string path = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/varnel-lines-XXXXXX");
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0 || ::write(fd, contents.data(), contents.size()) != static_cast<ssize_t>(contents.size()) ||
+        ::close(fd) != 0)
+        fail("cannot write " + path);
+    return path;
+}
+
+// Runs the command with the arguments and the given descriptor as its standard input; writes `feed` into it when
+// it is a pipe.
+Run runCommand(std::vector<std::string> arguments, int input, int feed, std::size_t feedBytes)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     if (feed >= 0)
         posix_spawn_file_actions_addclose(&actions, feed);
     char program[] = VARNEL_MATCH_PATH;
-    char option[] = "--batch";
-    char* argv[] = {program, option, nullptr};
+    std::vector<char*> argv{program};
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, program, &actions, nullptr, argv, environ) != 0)
+    if (posix_spawn(&child, program, &actions, nullptr, argv.data(), environ) != 0)
         fail(std::string("cannot start ") + program);
     posix_spawn_file_actions_destroy(&actions);
     ::close(input);
@@ -95,10 +111,16 @@ Run runBatch(int input, int feed, std::size_t feedBytes)
     }
     int status = 0;
     rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    // A refused argument ends with 1; nothing else is expected.
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
         fail("the command failed");
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
             secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime), usage.ru_maxrss};
+}
+
+Run runBatch(int input, int feed, std::size_t feedBytes)
+{
+    return runCommand({"--batch"}, input, feed, feedBytes);
 }
 
 void measurePairs(long pairs)
@@ -125,6 +147,59 @@ void measureHugeLine()
                 run.processorSeconds, "-", run.peakKibibytes);
 }
 
+// The fastest of five runs: on a shared machine the fastest is the one least disturbed.
+template <typename RunOnce> Run fastestOf(RunOnce runOnce)
+{
+    Run fastest = runOnce();
+    for (int i = 1; i < 5; ++i) {
+        const Run run = runOnce();
+        if (run.processorSeconds < fastest.processorSeconds)
+            fastest = run;
+    }
+    return fastest;
+}
+
+// A name of `bytes` bytes: a letter under pairs of combining marks (U+0301 U+0316, which Unicode orders the other
+// way round, so that normalising sorts every pair), ASCII letters, or é.
+std::string worstName(std::size_t bytes, const std::string& kind)
+{
+    if (kind == "ASCII")
+        return std::string(bytes, 'a');
+    std::string name = kind == "marks" ? "a" : "";
+    const std::string unit = kind == "marks" ? "\xcc\x81\xcc\x96" : "\xc3\xa9";
+    while (name.size() + unit.size() <= bytes)
+        name += unit;
+    return name + std::string(bytes - name.size(), 'a');
+}
+
+void measureWorstInputs()
+{
+    std::printf("\nworst inputs for time beside ASCII and é of the same size (fastest of 5 runs)\n");
+    std::printf("%-40s %10s %10s\n", "input", "seconds", "processor");
+    for (const std::string kind : {"ASCII", "é", "marks"}) {
+        // A batch line just under the line limit of 8192 bytes: the guy's name, a tab and b.
+        std::string lines;
+        for (int i = 0; i < 1000; ++i)
+            lines += worstName(8189, kind) + "\tb\n";
+        const std::string path = temporaryFile(lines);
+        const Run batch = fastestOf([&] {
+            const int input = ::open(path.c_str(), O_RDONLY);
+            if (input < 0)
+                fail("cannot open " + path);
+            return runBatch(input, -1, 0);
+        });
+        ::unlink(path.c_str());
+        std::printf("%-40s %10.3f %10.3f\n", ("1000 lines of 8.2 kB, " + kind).c_str(), batch.seconds,
+                    batch.processorSeconds);
+        const Run argument = fastestOf([&] {
+            const int input = ::open("/dev/null", O_RDONLY);
+            return runCommand({worstName(128'001, kind), "b"}, input, -1, 0);
+        });
+        std::printf("%-40s %10.3f %10.3f\n", ("one name of 128 kB, " + kind).c_str(), argument.seconds,
+                    argument.processorSeconds);
+    }
+}
+
 } // namespace
 
 int main()
@@ -135,5 +210,6 @@ int main()
     measurePairs(1'000'000);
     measurePairs(4'000'000);
     measureHugeLine();
+    measureWorstInputs();
     return 0;
 }

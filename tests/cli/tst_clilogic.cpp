@@ -78,7 +78,7 @@ void TestCliLogic::splitsLinesWhateverTheChunks()
 }
 
 // Catches: a character that moves the cursor, ends the line, starts a terminal sequence, reorders the line
-// or hides itself getting through into a shown name, whichever character it is.
+// or hides itself (a Hangul filler, a variation selector) getting through into a shown name, whichever it is.
 void TestCliLogic::shownTextHoldsNothingATerminalActsOn()
 {
     for (char32_t c = 0; c <= 0x10FFFF; ++c) {

@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -100,6 +101,8 @@ private slots:
     void answersWithTheVerdict();
     void showsNamesSafely_data();
     void showsNamesSafely();
+    void countsLettersAsTheirReadersDo_data();
+    void countsLettersAsTheirReadersDo();
     void refusesABadName_data();
     void refusesABadName();
     void rejectsWrongUsage_data();
@@ -113,6 +116,9 @@ private slots:
     void answersEachBatchLine_data();
     void answersEachBatchLine();
     void batchKeepsOrderAcrossManyLines();
+    void takesLinearTimeOnTheWorstInputs_data();
+    void takesLinearTimeOnTheWorstInputs();
+    void refusesAHugeArgumentUnderAMemoryLimit();
     void reportsAnOutputFailure_data();
     void reportsAnOutputFailure();
 };
@@ -161,8 +167,8 @@ void TestMatchCommand::answersWithTheVerdict()
 }
 
 // Catches: a name's escape sequence, line feed, tab, zero-width or bidirectional character written raw, so the
-// answer drives the terminal, spans lines or hides what was counted; a plain inner space shown as a symbol; a
-// U+FEFF dropped from the start of an argument but shown and counted after a blank.
+// answer drives the terminal, spans lines or hides what the name holds; a plain inner space shown as a symbol; a
+// U+FEFF dropped from the start of an argument but shown after a blank; an invisible character counted.
 void TestMatchCommand::showsNamesSafely_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -173,21 +179,58 @@ void TestMatchCommand::showsNamesSafely_data()
     QTest::newRow("line feed") << QStringList{"Mary\nAnn", "John"}
                                << "Mary<U+000A>Ann and John are Suitable Marriage Partners";
     QTest::newRow("tab, zero-width space")
-        << QStringList{"Jo\tAnn", u"Li\u200Bz"_s} << "Jo<U+0009>Ann and Li<U+200B>z are Enemies";
+        << QStringList{"Jo\tAnn", u"Li\u200Bz"_s} << "Jo<U+0009>Ann and Li<U+200B>z are Suitable Marriage Partners";
     QTest::newRow("right-to-left override")
-        << QStringList{u"\u202Eabc"_s, "Mary"} << "<U+202E>abc and Mary are Friends";
+        << QStringList{u"\u202Eabc"_s, "Mary"} << "<U+202E>abc and Mary are Sweethearts";
     QTest::newRow("C1 control, delete, line separator")
         << QStringList{u"a\u009Bb\u007Fc"_s, u"x\u2028y"_s} << "a<U+009B>b<U+007F>c and x<U+2028>y are Admirers";
     QTest::newRow("no-break space shown, space kept")
         << QStringList{u"Jean\u00A0Luc"_s, "Ann Lee"} << "Jean<U+00A0>Luc and Ann Lee are Sweethearts";
-    QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Sweethearts";
+    QTest::newRow("nothing visible") << QStringList{u"\u200B"_s, "Mary"} << "<U+200B> and Mary are Enemies";
+    QTest::newRow("Hangul filler") << QStringList{u"\u3164"_s, "Mary"} << "<U+3164> and Mary are Enemies";
+    QTest::newRow("variation selectors, Khmer inherent vowel, Mongolian selector")
+        << QStringList{u"A\uFE0F\U000E0100b"_s, u"x\u17B4\u180By"_s}
+        << "A<U+FE0F><U+E0100>b and x<U+17B4><U+180B>y are Enemies";
+    QTest::newRow("a lone mark at the start of the lady's name")
+        << QStringList{"John", u"\u0301Ann"_s} << u"John and \u25CC\u0301Ann are Sweethearts"_s;
+    QTest::newRow("a mark after an invisible character")
+        << QStringList{u"a\u200B\u0301"_s, "b"} << u"a<U+200B>\u25CC\u0301 and b are Suitable Marriage Partners"_s;
     QTest::newRow("U+FEFF at the start") << QStringList{u"\uFEFFJohn"_s, "Mary"}
-                                         << "<U+FEFF>John and Mary are Suitable Marriage Partners";
+                                         << "<U+FEFF>John and Mary are Admirers";
     QTest::newRow("U+FEFF after a blank")
-        << QStringList{u" \uFEFFJohn"_s, "Mary"} << "<U+FEFF>John and Mary are Suitable Marriage Partners";
+        << QStringList{u" \uFEFFJohn"_s, "Mary"} << "<U+FEFF>John and Mary are Admirers";
 }
 
 void TestMatchCommand::showsNamesSafely()
+{
+    answersWithTheVerdict();
+}
+
+// Catches: the command counting code points where the reader of a script sees one letter, or a letter where the
+// reader sees none (an invisible mark, a vowel point, a tonos, a width form), unlike the game.
+void TestMatchCommand::countsLettersAsTheirReadersDo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("right-to-left mark") << QStringList{u"Qays"_s, u"ليلى\u200F"_s}
+                                        << u"Qays and ليلى<U+200F> are Admirers"_s;
+    QTest::newRow("skin tone") << QStringList{u"👍🏽"_s, u"👍"_s} << u"👍🏽 and 👍 are Admirers"_s;
+    QTest::newRow("couple emoji") << QStringList{u"👩‍❤️‍👨"_s, u"x"_s}
+                                  << u"👩<U+200D>❤<U+FE0F><U+200D>👨 and x are Admirers"_s;
+    QTest::newRow("Greek sigma") << QStringList{u"Νίκος"_s, u"Σοφία"_s} << u"Νίκος and Σοφία are Enemies"_s;
+    QTest::newRow("Greek capitals") << QStringList{u"ΝΙΚΟΣ"_s, u"Σοφία"_s} << u"ΝΙΚΟΣ and Σοφία are Enemies"_s;
+    QTest::newRow("Hebrew finals") << QStringList{u"שמעון"_s, u"נעמי"_s}
+                                   << u"שמעון and נעמי are Suitable Marriage Partners"_s;
+    QTest::newRow("Hebrew points") << QStringList{u"שִׁמְעוֹן"_s, u"נָעֳמִי"_s}
+                                   << u"שִׁמְעוֹן and נָעֳמִי are Suitable Marriage Partners"_s;
+    QTest::newRow("Arabic vowel marks") << QStringList{u"مُحَمَّد"_s, u"فَاطِمَة"_s} << u"مُحَمَّد and فَاطِمَة are Friends"_s;
+    QTest::newRow("Arabic hamza and madda") << QStringList{u"أحمد"_s, u"آمنة"_s} << u"أحمد and آمنة are Enemies"_s;
+    QTest::newRow("full-width Latin") << QStringList{u"ＲＯＭＥＯ"_s, u"Juliet"_s}
+                                      << u"ＲＯＭＥＯ and Juliet are Suitable Marriage Partners"_s;
+}
+
+void TestMatchCommand::countsLettersAsTheirReadersDo()
 {
     answersWithTheVerdict();
 }
@@ -206,6 +249,9 @@ void TestMatchCommand::refusesABadName_data()
     QTest::newRow("lady blanks only") << QByteArray("John") << QByteArray(" \t\n ")
                                       << "the lady's name is empty: " + RefusalMessage;
     QTest::newRow("guy doubled hyphen") << QByteArray("Ann--Marie") << QByteArray("Mary") << guyRefused;
+    QTest::newRow("lady's letter under 32 marks")
+        << QByteArray("John") << "a" + QByteArray("\xcc\x81").repeated(32)
+        << QByteArray("the lady's name holds a character of more than 32 code points");
     QTest::newRow("lady doubled apostrophe") << QByteArray("John") << QByteArray("O''Neil") << ladyRefused;
     QTest::newRow("lady doubled no-break space")
         << QByteArray("John") << QByteArray("a\xc2\xa0\xc2\xa0z") << ladyRefused;
@@ -332,17 +378,29 @@ void TestMatchCommand::explainsTheWorking_data()
                                              "Left of the lady's name:  j e n <U+00A0> l u c  (7)\n"
                                              "Count:                    1 + 7 = 8\n"
                                              "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
-    QTest::newRow("U+FEFF, shown and counted")
-        << QStringList{"--explain", u"\uFEFFJohn"_s, "Mary"}
-        << u"<U+FEFF>John and Mary are Suitable Marriage Partners\n"
-           "\n"
-           "Guy's name, lower-cased:  <U+FEFF>john\n"
-           "Lady's name, lower-cased: mary\n"
-           "In both, so cancelled:    none\n"
-           "Left of the guy's name:   <U+FEFF> j o h n  (5)\n"
-           "Left of the lady's name:  m a r y  (4)\n"
-           "Count:                    5 + 4 = 9\n"
-           "Verdict:                  9 mod 6 + 1 = 4, Suitable Marriage Partners\n"_s;
+    QTest::newRow("U+FEFF, shown and not counted") << QStringList{"--explain", u"\uFEFFJohn"_s, "Mary"}
+                                                   << u"<U+FEFF>John and Mary are Admirers\n"
+                                                      "\n"
+                                                      "Guy's name, lower-cased:  <U+FEFF>john\n"
+                                                      "Lady's name, lower-cased: mary\n"
+                                                      "Guy's letters compared:   j o h n\n"
+                                                      "In both, so cancelled:    none\n"
+                                                      "Left of the guy's name:   j o h n  (4)\n"
+                                                      "Left of the lady's name:  m a r y  (4)\n"
+                                                      "Count:                    4 + 4 = 8\n"
+                                                      "Verdict:                  8 mod 6 + 1 = 3, Admirers\n"_s;
+    QTest::newRow("letters as compared") << QStringList{"--explain", u"Νίκος\u200B"_s, u"👍🏽Σοφία"_s}
+                                         << u"Νίκος<U+200B> and 👍🏽Σοφία are Sweethearts\n"
+                                            "\n"
+                                            "Guy's name, lower-cased:  νίκος<U+200B>\n"
+                                            "Lady's name, lower-cased: 👍🏽σοφία\n"
+                                            "Guy's letters compared:   ν ι κ ο σ\n"
+                                            "Lady's letters compared:  👍🏽 σ ο φ ι α\n"
+                                            "In both, so cancelled:    ι ο σ\n"
+                                            "Left of the guy's name:   ν κ  (2)\n"
+                                            "Left of the lady's name:  👍🏽 φ α  (3)\n"
+                                            "Count:                    2 + 3 = 5\n"
+                                            "Verdict:                  5 mod 6 + 1 = 6, Sweethearts\n"_s;
     QTest::newRow("Turkish dotted capitals") << QStringList{"--explain", u"İSMAİL"_s, u"ismail"_s}
                                              << u"İSMAİL and ismail are Friends\n"
                                                 "\n"
@@ -452,10 +510,13 @@ void TestMatchCommand::answersEachBatchLine_data()
     QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
                                         << QByteArray("3\tAdmirers\n0\tline too long\n");
     QTest::newRow("U+FEFF at the start of a line and after a blank")
-        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
-        << QByteArray("4\tSuitable Marriage Partners\n4\tSuitable Marriage Partners\n");
+        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n") << QByteArray("3\tAdmirers\n3\tAdmirers\n");
     QTest::newRow("Turkish and Greek capitals")
         << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
+    QTest::newRow("NUL inside a name, NUL trimmed at its end")
+        << QByteArray("jo\0hn\tjo\nJos\xc3\xa9\tan\0na\njohn\0\tjo\n", 30)
+        << QByteArray("0\tthe guy's name holds a NUL character\n0\tthe lady's name holds a NUL character\n"
+                      "3\tAdmirers\n");
     QTest::newRow("line of 8192 bytes, LF") << batchLineOfBytes(8192) + '\n' << QByteArray("3\tAdmirers\n");
     QTest::newRow("line of 8192 bytes, CR LF") << batchLineOfBytes(8192) + "\r\n" << QByteArray("3\tAdmirers\n");
     QTest::newRow("line of 8193 bytes, LF") << batchLineOfBytes(8193) + '\n' << QByteArray("0\tline too long\n");
@@ -465,6 +526,67 @@ void TestMatchCommand::answersEachBatchLine_data()
         << "John\tMary\nbad\nRay\tRuth\n" + QByteArray(20000, '\t') + "\nTom\tLucy\n\xff\n\nPeter\tSusan\n"
         << QByteArray("3\tAdmirers\n0\tline without exactly one tab\n6\tSweethearts\n0\tline too long\n2\tLovers\n"
                       "0\tline without exactly one tab\n0\tempty line\n5\tEnemies\n");
+}
+
+// Catches: a name normalised before its length is measured, so that Qt's reordering of a long run of combining
+// marks takes time quadratic in its length (seconds for one argument, half a minute for a batch of such lines).
+void TestMatchCommand::takesLinearTimeOnTheWorstInputs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("answers");
+    QTest::addColumn<QByteArray>("errors");
+
+    const QString flood = u"a"_s + u"\u0301\u0316"_s.repeated(32000);
+    QTest::newRow("one name") << QStringList{flood, u"b"_s} << QByteArray() << QByteArray()
+                              << QByteArray("varnel-match: the guy's name is longer than 199 characters\n");
+    const QByteArray line = "a" + QByteArray("\xcc\x81\xcc\x96").repeated(2047) + "\tb\n";
+    QTest::newRow("a thousand batch lines")
+        << QStringList{u"--batch"_s} << line.repeated(1000)
+        << QByteArray("0\tthe guy's name holds a character of more than 32 code points\n").repeated(1000)
+        << QByteArray();
+}
+
+void TestMatchCommand::takesLinearTimeOnTheWorstInputs()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, answers);
+    QFETCH(QByteArray, errors);
+
+    constexpr int Limit = 3000; // milliseconds; a fraction of a second here, 7.6 s and 30 s when quadratic
+    QProcess process;
+    QElapsedTimer timer;
+    timer.start();
+    process.start(MatchCommand, arguments);
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(Limit)) {
+        process.kill();
+        process.waitForFinished();
+        QFAIL("varnel-match did not answer within 3 s");
+    }
+    QVERIFY2(timer.elapsed() < Limit, qPrintable(QString::number(timer.elapsed()) + u" ms"_s));
+    QCOMPARE(process.readAllStandardOutput(), answers);
+    QCOMPARE(process.readAllStandardError(), errors);
+}
+
+// Catches: an argument decoded into memory before its length is measured, so that a long one under a memory limit
+// ends in std::bad_alloc instead of the refusal a user can act on.
+void TestMatchCommand::refusesAHugeArgumentUnderAMemoryLimit()
+{
+    const QString underLimit = u"ulimit -v 51200 && exec \"$0\" \"$@\""_s;
+    const auto runUnderLimit = [&](const QString& guy) {
+        QProcess process;
+        process.start(u"/bin/sh"_s, {u"-c"_s, underLimit, MatchCommand, guy, u"Mary"_s});
+        return finish(process, {});
+    };
+    if (runUnderLimit(u"John"_s).exitCode != 0)
+        QSKIP("this build of varnel-match does not start under the memory limit (a sanitizer reserves more)");
+    const Outcome outcome = runUnderLimit(QString(130000, u'a'));
+    QCOMPARE(outcome.err, QByteArray("varnel-match: the guy's name is longer than 199 characters\n"));
+    QCOMPARE(outcome.exitCode, 1);
 }
 
 void TestMatchCommand::answersEachBatchLine()

@@ -1,3 +1,5 @@
+#include "engine/letters.h"
+#include "engine/lettersreference.h"
 #include "engine/names.h"
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
@@ -75,6 +77,8 @@ private slots:
     void byteNamesGetTheVerdictOfTheirCharacters();
     void byteRulesAreTheRulesOfTheCharacters();
     void trimmingAndLowerCasingAreStable();
+    void lowerCasingIsUnicodesMappingOfEachCharacter();
+    void lettersMatchTheirDefinitionForAnyNames();
     void acceptNameIsTheRulesInOrder();
 };
 
@@ -233,6 +237,31 @@ void TestEngineProperties::trimmingAndLowerCasingAreStable()
         QCOMPARE(lowered.size(), text.size());
         QCOMPARE(LowerCaseName(lowered), lowered);
         QVERIFY(SameName(text, lowered));
+    }
+}
+
+// Catches: a character whose lower-case letter is lost or wrong (İ kept as it is, a letter left upper-case), by
+// Unicode's own lower-casing of each character alone.
+void TestEngineProperties::lowerCasingIsUnicodesMappingOfEachCharacter()
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        if (c == U'Σ') // becomes σ or ς by its place; SameName takes the two as one letter
+            continue;
+        const std::u32string alone(1, c);
+        if (LowerCaseName(alone) != LowerCaseNameLiterally(alone))
+            QFAIL(qPrintable(QString::asprintf("U+%04X", unsigned(c))));
+    }
+}
+
+// Catches: the quick way for names below U+0300, the numbering of joined letters or the handling of values that are
+// no Unicode scalar value differing from the letters' literal definition.
+void TestEngineProperties::lettersMatchTheirDefinitionForAnyNames()
+{
+    testing::NameGenerator names(31);
+    BoundaryNames boundaryNames(37);
+    for (int i = 0; i < Cases; ++i) {
+        for (const std::u32string& name : {names.next(), boundaryNames.next()})
+            QCOMPARE(LetterTexts(LettersOf(name)), LettersOfNameLiterally(name));
     }
 }
 

@@ -1,8 +1,11 @@
 // The name rules and the verdict on arbitrary input: no crash, the properties that hold for every name, the
-// verdict against its definition, and text of single bytes against the same characters. The input is read twice:
+// verdict, a name's letters, lower-casing and the UTF-8 decoder against their plain definitions, and text of single
+// bytes against the same characters. The input is read twice:
 // as a line typed in UTF-8, the two names separated by a tab (its starting corpus holds names of many scripts so), and
 // as numbers that draw two texts of any code points.
 
+#include "engine/letters.h"
+#include "engine/lettersreference.h"
 #include "engine/names.h"
 #include "engine/nametext.h"
 #include "engine/verdict.h"
@@ -50,12 +53,31 @@ void checkNameRules(const std::u32string& text)
     }
 }
 
+// Lower-casing against Unicode's mapping of each character alone. Where a capital sigma ends a word, the rules
+// choose the final form ς, which is one letter with σ.
+void checkLowerCase(const std::u32string& text)
+{
+    std::u32string lowered = LowerCaseName(text);
+    for (std::size_t i = 0; i < lowered.size(); ++i) {
+        if (lowered[i] == U'ς' && text[i] == U'Σ')
+            lowered[i] = U'σ';
+    }
+    require(lowered == LowerCaseNameLiterally(text));
+}
+
+void checkLetters(const std::u32string& name)
+{
+    const NameLetters letters = LettersOf(name);
+    require(LetterTexts(letters) == LettersOfNameLiterally(name));
+}
+
 void checkVerdict(const std::u32string& guy, const std::u32string& lady)
 {
     const int verdict = ComputeVerdict(guy, lady);
     require(verdict >= 1 && verdict <= 6);
     require(ComputeVerdict(lady, guy) == verdict);
     require(verdict == ComputeVerdictLiterally(guy, lady));
+    require(verdict == ComputeVerdict(LettersOf(guy), LettersOf(lady)));
 }
 
 // Text of single bytes follows the rules of the characters of the same values.
@@ -81,13 +103,16 @@ void checkTypedNames(std::string_view line)
     checkNameRules(*lady);
     const AcceptedName guyName = AcceptName(*guy);
     const AcceptedName ladyName = AcceptName(*lady);
-    if (guyName.name && ladyName.name)
+    if (guyName.name && ladyName.name) {
+        checkLetters(*guyName.name);
         checkVerdict(*guyName.name, *ladyName.name);
+    }
 }
 
 void checkUtf8(const std::string& bytes)
 {
     const auto text = NameTextFromUtf8(bytes);
+    require(text.has_value() == IsWellFormedUtf8Literally(bytes));
     if (text)
         require(NameTextFromUtf8(Utf8FromNameText(*text)) == text);
 }
@@ -101,6 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::u32string guy = consumeText(data);
     const std::u32string lady = consumeText(data);
     checkNameRules(guy);
+    checkLowerCase(guy);
+    checkLetters(guy);
     checkVerdict(guy, lady);
     checkByteNames(guy, lady);
     checkUtf8(data.ConsumeRemainingBytesAsString());

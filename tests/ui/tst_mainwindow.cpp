@@ -384,8 +384,9 @@ void TestMainWindow::backKeepsEverythingAsTheUserLeftIt()
     QVERIFY(boxes_->shown.empty());
 }
 
-// Catches: a limit that counts UTF-16 units instead of the characters the name rules count (NFC code
-// points), that cuts the end instead of what was inserted, or that leaves half of a surrogate pair.
+// Catches: a limit that counts UTF-16 units or code points instead of the characters the name rules count
+// (user-perceived characters, a flag one), that lets one character pile up marks without end, that cuts the end
+// instead of what was inserted, or that leaves half of a surrogate pair.
 void TestMainWindow::nameFieldHoldsAtMost199Characters_data()
 {
     QTest::addColumn<QString>("before");
@@ -403,6 +404,10 @@ void TestMainWindow::nameFieldHoldsAtMost199Characters_data()
         << u"ab"_s << 1 << QString(300, u'z') << u"a"_s + QString(197, u'z') + u"b"_s;
     QTest::newRow("combining accent composed into the last letter")
         << QString(199, u'e') << 199 << u"\u0301"_s << QString(199, u'e') + u"\u0301"_s;
+    const QString flag = u"🇩🇪"_s;
+    QTest::newRow("200 flags cut to 199") << QString() << 0 << flag.repeated(200) << flag.repeated(199);
+    QTest::newRow("a letter's marks cut at 32 code points")
+        << u"ab"_s << 1 << u"\u0301"_s.repeated(40) << u"a"_s + u"\u0301"_s.repeated(31) + u"b"_s;
 }
 
 void TestMainWindow::nameFieldHoldsAtMost199Characters()

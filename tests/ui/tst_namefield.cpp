@@ -4,6 +4,7 @@
 #include "varneltest.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -21,6 +22,11 @@ private slots:
     void enterInTheOpenListWithNothingHighlightedContinues();
     void aLeadingZeroWidthNoBreakSpaceStaysInTheName_data();
     void aLeadingZeroWidthNoBreakSpaceStaysInTheName();
+    void theListHoldsANameOnceAsItsReaderSeesIt_data();
+    void theListHoldsANameOnceAsItsReaderSeesIt();
+    void theVerdictCountsLettersAsTheirReadersDo_data();
+    void theVerdictCountsLettersAsTheirReadersDo();
+    void aFloodOfMarksIsCutAtOnce();
 };
 
 // Catches: the arrows stepping from the entry the combo box last remembered instead of from what is typed.
@@ -85,7 +91,7 @@ void TestNameField::enterInTheOpenListWithNothingHighlightedContinues()
 }
 
 // Catches: a leading U+FEFF taken for a byte-order mark and dropped as the trimmed text is written back, so
-// that the field, the list and the Result page show another name than the one counted.
+// that the field, the list and the Result page show another name than the one typed; the U+FEFF counted.
 void TestNameField::aLeadingZeroWidthNoBreakSpaceStaysInTheName_data()
 {
     QTest::addColumn<QString>("typed");
@@ -107,7 +113,72 @@ void TestNameField::aLeadingZeroWidthNoBreakSpaceStaysInTheName()
     QCOMPARE(field(1)->currentText(), shown);
     QCOMPARE(entries(field(1)), QStringList{shown});
     QCOMPARE(control<QLabel>("Label5")->text(), shown);
-    QCOMPARE(control<QLabel>("Label9")->text(), u"Suitable Marriage Partners"_s);
+    QCOMPARE(control<QLabel>("Label9")->text(), u"Admirers"_s);
+}
+
+// Catches: a second list entry for a name that reads the same (an invisible mark after it, the capitals of a Greek
+// name without their tonos), or one entry for two names that differ.
+void TestNameField::theListHoldsANameOnceAsItsReaderSeesIt_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QStringList>("entries");
+
+    QTest::newRow("Greek capitals") << u"Νίκος"_s << u"ΝΙΚΟΣ"_s << QStringList{u"Νίκος"_s};
+    QTest::newRow("right-to-left mark") << u"ليلى"_s << u"ليلى\u200F"_s << QStringList{u"ليلى"_s};
+    QTest::newRow("zero-width space") << u"Anna"_s << u"An\u200Bna"_s << QStringList{u"Anna"_s};
+    QTest::newRow("an accent is another name") << u"José"_s << u"Jose"_s << QStringList{u"Jose"_s, u"José"_s};
+}
+
+void TestNameField::theListHoldsANameOnceAsItsReaderSeesIt()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QStringList, entries);
+
+    for (const QString& name : {first, second}) {
+        playTo(u"Step 2"_s, name);
+        press("Button5");
+    }
+    QCOMPARE(testing::entries(field(1)), entries);
+}
+
+// Catches: the game counting code points where the verdict of the engine counts letters.
+void TestNameField::theVerdictCountsLettersAsTheirReadersDo_data()
+{
+    QTest::addColumn<QString>("guy");
+    QTest::addColumn<QString>("lady");
+    QTest::addColumn<QString>("verdict");
+
+    QTest::newRow("right-to-left mark") << u"Qays"_s << u"ليلى\u200F"_s << u"Admirers"_s;
+    QTest::newRow("Greek sigma and tonos") << u"Νίκος"_s << u"Σοφία"_s << u"Enemies"_s;
+    QTest::newRow("skin tone") << u"👍🏽"_s << u"👍"_s << u"Admirers"_s;
+}
+
+void TestNameField::theVerdictCountsLettersAsTheirReadersDo()
+{
+    QFETCH(QString, guy);
+    QFETCH(QString, lady);
+    QFETCH(QString, verdict);
+
+    playTo(u"Step 1"_s);
+    enterName(1, guy);
+    enterName(2, lady);
+    QCOMPARE(shownPage(), u"Result"_s);
+    QCOMPARE(control<QLabel>("Label9")->text(), verdict);
+}
+
+// Catches: a length limit that normalises the whole text on every edit, whose reordering of a run of marks takes
+// time quadratic in its length, so that a pasted flood of marks freezes the window.
+void TestNameField::aFloodOfMarksIsCutAtOnce()
+{
+    playTo(u"Step 1"_s);
+    QLineEdit* edit = field(1)->lineEdit();
+    QElapsedTimer timer;
+    timer.start();
+    edit->insert(u"a"_s + u"\u0301\u0316"_s.repeated(16383));
+    QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + u" ms"_s));
+    QCOMPARE(edit->text(), u"a"_s + u"\u0301\u0316"_s.repeated(15) + u"\u0301"_s);
 }
 
 VARNEL_TEST_MAIN(TestNameField)

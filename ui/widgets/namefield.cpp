@@ -1,5 +1,6 @@
 #include "ui/widgets/namefield.h"
 
+#include "engine/letters.h"
 #include "engine/names.h"
 #include "engine/nametext.h"
 #include "ui/formsupport/modality.h"
@@ -54,9 +55,9 @@ int listStepOf(const QKeyEvent& key)
     }
 }
 
-std::size_t nameLength(const QString& text)
+bool fitsANameField(const QString& text)
 {
-    return nameTextOf(text).size();
+    return FitOfNameText(text.toStdU32String()) == NameTextFit::Fits;
 }
 
 // Removes every surrogate that is not half of a pair, keeping the cursor on the same character.
@@ -76,22 +77,20 @@ void dropLoneSurrogates(QString& text, int& position)
     }
 }
 
-// Removes whole characters just before the cursor, where an insertion ends, or from the end when the cursor
-// stands at the start.
-void removeCharactersBefore(QString& text, int& position, std::size_t count)
+// The text without `count` units just before `end`, widened so as not to cut a surrogate pair in two.
+QString withoutUnitsBefore(const QString& text, qsizetype end, qsizetype count)
 {
-    for (; count > 0 && !text.isEmpty(); --count) {
-        qsizetype end = position > 0 ? position : text.size();
-        const qsizetype width = end >= 2 && text[end - 1].isLowSurrogate() && text[end - 2].isHighSurrogate() ? 2 : 1;
-        text.remove(end - width, width);
-        if (position > 0)
-            position -= static_cast<int>(width);
-    }
+    qsizetype start = end - count;
+    if (start > 0 && text[start].isLowSurrogate())
+        --start;
+    return QString(text).remove(start, end - start);
 }
 
 // QLineEdit's own length limit counts UTF-16 units and may cut a surrogate pair in two wherever the insertion
-// stands. This limit counts characters as the name rules do, after NFC, and cuts what was just inserted, as
-// a length limit does.
+// stands. This limit counts characters as the name rules do and cuts what was just inserted, as a length limit
+// does: the fewest code points before the cursor, where an insertion ends, or from the end when the cursor stands at
+// the start. Each test of a length takes linear time and is made before anything is normalised, and the cut is
+// found by halving, so that pasting a long text never takes more than a moment.
 class NameLengthValidator : public QValidator
 {
 public:
@@ -100,8 +99,22 @@ public:
     State validate(QString& input, int& position) const override
     {
         dropLoneSurrogates(input, position);
-        for (std::size_t length = nameLength(input); length > NameMaxLength; length = nameLength(input))
-            removeCharactersBefore(input, position, length - NameMaxLength);
+        if (fitsANameField(input))
+            return Acceptable;
+        qsizetype end = position > 0 ? position : input.size();
+        if (!fitsANameField(QString(input).remove(0, end)))
+            end = input.size();
+        qsizetype tooFew = 0; // removing this many units before `end` does not make the text fit
+        qsizetype enough = end;
+        while (enough - tooFew > 1) {
+            const qsizetype middle = tooFew + (enough - tooFew) / 2;
+            (fitsANameField(withoutUnitsBefore(input, end, middle)) ? enough : tooFew) = middle;
+        }
+        const QString cut = withoutUnitsBefore(input, end, enough);
+        const auto removed = static_cast<int>(input.size() - cut.size());
+        const auto start = static_cast<int>(end) - removed;
+        position = position >= end ? position - removed : std::min(position, start);
+        input = cut;
         return Acceptable;
     }
 };
