@@ -55,17 +55,26 @@ wait_for_page "Result"
 
 # until_changed DESCRIPTION COMMAND...: runs the command, then waits until the screen has changed.
 until_changed() {
-    local description=$1 before
+    local description=$1 before status=0
     shift
     take_snapshot
     before=$(mktemp --suffix=.png)
     cp "$snapshot" "$before"
     "$@"
-    wait_until "$description" changed_since "$before"
+    wait_until "$description" changed_since "$before" || status=$?
     rm -f "$before"
+    return "$status"
 }
-# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change.
-open_menu() { until_changed "the menu opens" xdotool key "alt+$1"; }
+# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change. In 2
+# of 40 runs of the whole e2e label on a loaded machine the first menu did not open on its key; it is asked for
+# once more after ten seconds, with what Weston had sent by then.
+open_menu() {
+    wait_seconds=10 until_changed "the menu opens" xdotool key "alt+$1" && return 0
+    echo "the menu did not open on Alt+$1; the last key and popup events Weston sent:" >&2
+    grep -E 'popup|wl_keyboard@[0-9]+\.(key|enter|leave)' "$game_log" | tail -n 12 >&2 || true
+    xdotool key Escape
+    until_changed "the menu opens" xdotool key "alt+$1"
+}
 
 # The minimise button of the active window, where Qt's title bar draws it; none while no window is active.
 active_minimise_button() {
