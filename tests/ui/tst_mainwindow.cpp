@@ -30,8 +30,7 @@ namespace {
 
 const QString InvalidName = u"Enter a valid name? The name may contain invalid characters."_s;
 
-// A button's access letter presses it through QAbstractButton::animateClick, which holds it down and clicks it
-// 100 ms later: once no button is down, every press has had its effect.
+// A button that a key holds down clicks when it is let go: once no button is down, every press has had its effect.
 bool noButtonDown()
 {
     const QList<QAbstractButton*> buttons = Form1->findChildren<QAbstractButton*>();

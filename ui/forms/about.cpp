@@ -53,6 +53,7 @@ TForm2::TForm2(QWidget* parent)
     ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
+    PressButtonsAtOnceOnAccessLetters(*this);
     setFixedSize(size());
     loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
     loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));

@@ -78,6 +78,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setWindowTitle(textOf(ProductTitle));
     ui->Label10->setText(HostNameOf(HomePageAddress));
     ApplyFormProperties(this);
+    PressButtonsAtOnceOnAccessLetters(*this);
     resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     loadPictures();
