@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -544,7 +545,9 @@ void TestMainWindow::resultShowsEachVerdictWithItsPicture()
     const QList<PictureBox*> visible = visibleVerdictPictures();
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.front()->objectName(), picture);
-    QCOMPARE(control("TabSheet4")->accessibleName(), u"%1 and %2 are %3"_s.arg(guy, lady, verdict));
+    const auto labels = QAccessible::queryAccessibleInterface(control("Button6"))->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), u"%1 and %2 are %3"_s.arg(guy, lady, verdict));
 }
 
 // Catches: the previous verdict's picture left visible beside the new one.
