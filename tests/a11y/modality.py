@@ -68,7 +68,7 @@ class Knocks:
 
 
 def open_about(game):
-    game.menu_command("Help", "About...")
+    game.menu_command("Help", "About")
     return wait_until("the About dialog shows", lambda: about_dialog(game))
 
 
@@ -100,7 +100,7 @@ def behind_a_warning_box(game):
     wait_until("the warning box shows", lambda: game.window(pyatspi.ROLE_ALERT))
     knocks = Knocks(game, "a warning box")
     knocks.knock("Continue with the refused name", lambda: game.press("Continue"))
-    knocks.knock("Help > About...", lambda: game.menu_command("Help", "About..."))
+    knocks.knock("Help > About...", lambda: game.menu_command("Help", "About"))
     knocks.knock("File > Exit", lambda: game.menu_command("File", "Exit"))
     write_field(field, "Romeo")
     settle()

@@ -217,7 +217,7 @@ def play(start_game, game_stderr):
     help_menu, about_item = (access_letter(tr(caption)) for caption in ("&Help", "&About..."))
     file_menu, exit_item = (access_letter(tr(caption)) for caption in ("&File", "E&xit"))
     about = step("Help > About", lambda: keys(f"alt+{help_menu}", about_item),
-                 heard=[notice_without_sign, without_access_mark(tr("&Close", "TForm2"))])
+                 heard=[notice_without_sign, without_access_mark(tr("&Close", "TForm2"))], not_heard=[ellipsis])
     expected_words = len(occurrences(words(copyright_word), words(notice_without_sign)))
     if len(occurrences(words(copyright_word), about)) != expected_words:
         failures.append(f"the copyright sign read as {copyright_word!r}")

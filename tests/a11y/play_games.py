@@ -357,7 +357,7 @@ def hidden_tabs_do_nothing(game):
 
 
 def about_opens_and_closes(game):
-    game.menu_command("Help", "About...")  # returns at once though the dialog is modal
+    game.menu_command("Help", "About")  # returns at once though the dialog is modal
     dialog = wait_until("the About dialog shows", lambda: game.window(pyatspi.ROLE_DIALOG,
                                                                      f"About {PROGRAM}"))
     check(has_state(dialog, pyatspi.STATE_MODAL), "the About dialog is modal")

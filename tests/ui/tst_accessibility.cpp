@@ -254,7 +254,8 @@ void TestAccessibility::spokenTextLeavesOutWhatIsReadAsWords()
     QCOMPARE(SpokenText(shown), spoken);
 }
 
-// Catches: a form whose captions reach assistive technology as drawn, or a control named in its form renamed.
+// Catches: a form whose captions or menu commands reach assistive technology as drawn, or a control named in its
+// form renamed.
 void TestAccessibility::controlsAreNamedAsRead_data()
 {
     QTest::addColumn<QString>("window");
@@ -289,7 +290,7 @@ void TestAccessibility::controlsAreNamedAsRead()
     QFETCH(QString, control);
     QFETCH(QString, name);
     QWidget* form = window == u"main"_s ? static_cast<QWidget*>(Form1) : Form2;
-    QCOMPARE(accessible(form->findChild<QWidget*>(control))->text(QAccessible::Name), name);
+    QCOMPARE(accessible(form->findChild<QObject*>(control))->text(QAccessible::Name), name);
 }
 
 // Catches: the drop-down list's viewport or scroll bar holders given the list as their parent, which does not

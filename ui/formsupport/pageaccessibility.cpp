@@ -8,8 +8,10 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -252,6 +254,70 @@ private:
     QString text_;
 };
 
+// A command of a menu, named as its caption is read (Qt names it by the caption, "About..."), otherwise as Qt's
+// own menu item: focused while it is the menu's active one, pressed by triggering it.
+class AccessibleMenuCommand : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    AccessibleMenuCommand(QAction* command, QMenu* menu) : command_(command), menu_(menu) {}
+
+    bool isValid() const override { return command_ && menu_; }
+    QObject* object() const override { return command_; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(menu_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid() || t != QAccessible::Name)
+            return {};
+        return SpokenText(WithoutAccessMark(command_->text()));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invalid = !isValid();
+        if (state.invalid)
+            return state;
+        state.invisible = !menu_->isVisible() || !command_->isVisible();
+        state.focused = menu_->activeAction() == command_;
+        state.disabled = !command_->isEnabled();
+        return state;
+    }
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect place = menu_->actionGeometry(command_);
+        return {menu_->mapToGlobal(place.topLeft()), place.size()};
+    }
+
+    QStringList actionNames() const override
+    {
+        return isValid() && command_->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() && isValid() && command_->isEnabled())
+            command_->trigger();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPointer<QAction> command_;
+    QPointer<QMenu> menu_;
+};
+
 // A dialog is a container too; and Qt reports no dialog as modal.
 class AccessibleDialog : public AccessibleContainer
 {
@@ -308,10 +374,29 @@ bool isPartOfItemView(const QWidget& widget)
            widget.objectName().startsWith(QLatin1String("qt_scrollarea_"));
 }
 
+// The menu that holds a command of a form, where its caption is read otherwise than drawn.
+QMenu* menuHoldingCommandToRename(const QAction& command)
+{
+    if (command.menu() || !forms().contains(qobject_cast<QWidget*>(command.parent())))
+        return nullptr;
+    const QString caption = WithoutAccessMark(command.text());
+    if (SpokenText(caption) == caption)
+        return nullptr;
+    for (QObject* holder : command.associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            return menu;
+    }
+    return nullptr;
+}
+
 QAccessibleInterface* accessibleInterfaceFor(const QString&, QObject* object)
 {
     if (object == QCoreApplication::instance())
         return new AccessibleApplication;
+    if (auto* command = qobject_cast<QAction*>(object)) {
+        QMenu* menu = menuHoldingCommandToRename(*command);
+        return menu ? new AccessibleMenuCommand(command, menu) : nullptr;
+    }
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && isPartOfItemView(*widget))
         return new AccessibleViewPart(widget);
