@@ -187,6 +187,8 @@ def play(start_game, game_stderr):
     step("the game starts", start_game,
          heard=[tr("Welcome"), welcome_text, begin], not_heard=[ellipsis])
     step("Where Am I on Welcome", lambda: keys(WHERE_AM_I), heard=[welcome_text], not_heard=[ellipsis])
+    # Reviewed first, so that the Result page is one shown after Orca has reviewed another.
+    step("flat review of Welcome", flat_review(8), in_order=[welcome_text, begin], not_heard=[ellipsis])
     step("Begin", lambda: keys("Return"), heard=[tr("Step 1"), guy_prompt], not_heard=[ellipsis])
     step("a refused name", lambda: (typed("--x"), keys("Return")),
          heard=[tr("Enter a valid name? The name may contain invalid characters.")])
