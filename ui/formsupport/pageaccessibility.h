@@ -5,9 +5,11 @@
 //  - a tab bar exposes only the tab of the page shown, and that tab switches to no other page;
 //  - a plain container or a dialog lists its controls in reading order, top to bottom and then left to right,
 //    not in the order they were stacked for painting;
-//  - a wizard's page is a page named by its tab, which a screen reader names as the focus enters it;
+//  - a wizard's page is a page named by its tab, which a screen reader names as the focus enters it, and a page
+//    that shows is read afresh, where Qt never tells that its controls became visible;
 //  - a dialog says whether it is modal;
 //  - the application is named by the program's title, not by its id for the window system;
+//  - a menu command is named as its caption is read (below);
 //  - an item view's inner widgets stay out of the tree, where its interface does not list them.
 
 class QString;
