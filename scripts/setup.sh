@@ -41,6 +41,9 @@ test_packages=(
     # the game played through the accessibility bus, as a screen reader plays it: a private D-Bus session
     # (dbus-run-session), the AT-SPI bus and registry, and Python's AT-SPI client
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+    # the game played by keys with the screen reader Orca listening, as a blind user plays it; the speech
+    # dispatcher's generic output module writes what Orca says to a file instead of a synthesizer
+    orca speech-dispatcher
     # artwork scripts
     librsvg2-bin libjpeg-turbo-progs python3
     # screenshots on a dark desktop

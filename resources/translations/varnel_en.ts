@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -288,6 +262,13 @@
     </message>
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

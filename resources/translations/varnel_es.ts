@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation>Tortolitos</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation>Enemigos</translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation>Pareja ideal para casarse</translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation>Admiradores</translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation>Enamorados</translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation>Amigos</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation>Visita %1</translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation>Pulsa Intro para cerrar.</translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -289,6 +263,13 @@
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
         <translation>No hay memoria suficiente para la imagen (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
+        <translation>Responde Sí o No.</translation>
     </message>
 </context>
 <context>

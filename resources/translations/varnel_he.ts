@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation>האם אתם בטוחים שברצונכם לצאת?</translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation>זוג יונים</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation>אויבים</translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation>זוג לחתונה</translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation>מעריצים</translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation>מאוהבים</translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation>חברים</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation>בקרו באתר %1</translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation>הקישו Enter כדי לסגור.</translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -289,6 +263,13 @@
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
         <translation>אין די זיכרון לתמונה (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
+        <translation>ענו כן או לא.</translation>
     </message>
 </context>
 <context>

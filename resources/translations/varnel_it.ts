@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation>Piccioncini</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation>Nemici</translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation>Fatti per sposarsi</translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation>Ammiratori</translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation>Innamorati</translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation>Amici</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation>Visita %1</translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation>Premi Invio per chiudere.</translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -289,6 +263,13 @@
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
         <translation>Memoria insufficiente per l’immagine (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
+        <translation>Rispondi Sì o No.</translation>
     </message>
 </context>
 <context>

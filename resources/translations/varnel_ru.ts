@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation>Вы действительно хотите выйти?</translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation>Голубки</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation>Враги</translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation>Будущие супруги</translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation>Поклонники</translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation>Влюблённые</translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation>Друзья</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation>Посетите %1</translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation>Нажмите Enter, чтобы закрыть.</translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -289,6 +263,13 @@
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
         <translation>Недостаточно памяти для изображения (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
+        <translation>Ответьте «Да» или «Нет».</translation>
     </message>
 </context>
 <context>

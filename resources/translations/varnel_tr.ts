@@ -198,36 +198,6 @@
         <source>Are you sure you want to exit?</source>
         <translation>Çıkmak istediğinizden emin misiniz?</translation>
     </message>
-    <message>
-        <source>Sweethearts</source>
-        <comment>picture</comment>
-        <translation>Sevgililer</translation>
-    </message>
-    <message>
-        <source>Enemies</source>
-        <comment>picture</comment>
-        <translation>Düşmanlar</translation>
-    </message>
-    <message>
-        <source>Suitable Marriage Partners</source>
-        <comment>picture</comment>
-        <translation>Evlilik</translation>
-    </message>
-    <message>
-        <source>Admirers</source>
-        <comment>picture</comment>
-        <translation>Hayranlar</translation>
-    </message>
-    <message>
-        <source>Lovers</source>
-        <comment>picture</comment>
-        <translation>Âşıklar</translation>
-    </message>
-    <message>
-        <source>Friends</source>
-        <comment>picture</comment>
-        <translation>Dostlar</translation>
-    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -275,6 +245,10 @@
         <source>Visit %1</source>
         <translation>%1 adresini ziyaret edin</translation>
     </message>
+    <message>
+        <source>Press Enter to close.</source>
+        <translation>Kapatmak için Enter tuşuna basın.</translation>
+    </message>
 </context>
 <context>
     <name>varnel::JpegImage</name>
@@ -289,6 +263,13 @@
     <message>
         <source>Not enough memory for the picture (%1 x %2)</source>
         <translation>Resim için yeterli bellek yok (%1 x %2)</translation>
+    </message>
+</context>
+<context>
+    <name>varnel::MessageBoxes</name>
+    <message>
+        <source>Answer Yes or No.</source>
+        <translation>Evet veya Hayır ile yanıtlayın.</translation>
     </message>
 </context>
 <context>

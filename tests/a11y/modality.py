@@ -68,7 +68,7 @@ class Knocks:
 
 
 def open_about(game):
-    game.menu_command("Help", "About...")
+    game.menu_command("Help", "About")
     return wait_until("the About dialog shows", lambda: about_dialog(game))
 
 
@@ -82,7 +82,7 @@ def behind_about_on_welcome(game):
     game.wait_for_page("Welcome")
     dialog = open_about(game)
     knocks = Knocks(game, "About")
-    knocks.knock("Begin...", lambda: game.press("Begin..."))
+    knocks.knock("Begin", lambda: game.press("Begin"))
     knocks.knock("File > Exit", lambda: game.menu_command("File", "Exit"))
     knocks.knock("File > Exit again", lambda: game.menu_command("File", "Exit"))
     knocks.knock("opening the File menu",
@@ -92,15 +92,15 @@ def behind_about_on_welcome(game):
 
 def behind_a_warning_box(game):
     """A refused name's box, then Continue again, Help > About..., File > Exit and the name field."""
-    game.press("Begin...")
+    game.press("Begin")
     game.wait_for_page("Step 1")
     field = game.control(pyatspi.ROLE_COMBO_BOX)
     game.type_name("Guy's name", "--")
-    game.press("Continue...")
+    game.press("Continue")
     wait_until("the warning box shows", lambda: game.window(pyatspi.ROLE_ALERT))
     knocks = Knocks(game, "a warning box")
-    knocks.knock("Continue... with the refused name", lambda: game.press("Continue..."))
-    knocks.knock("Help > About...", lambda: game.menu_command("Help", "About..."))
+    knocks.knock("Continue with the refused name", lambda: game.press("Continue"))
+    knocks.knock("Help > About...", lambda: game.menu_command("Help", "About"))
     knocks.knock("File > Exit", lambda: game.menu_command("File", "Exit"))
     write_field(field, "Romeo")
     settle()
@@ -124,7 +124,7 @@ def good_name_behind_about(game):
     game.wait_for_page("Step 1")
     game.type_name("Guy's name", "Romeo")
     dialog = open_about(game)
-    Knocks(game, "About").knock("Continue... with a good name", lambda: game.press("Continue..."))
+    Knocks(game, "About").knock("Continue with a good name", lambda: game.press("Continue"))
     close_about(game, dialog)
 
 

@@ -28,7 +28,7 @@ WAIT_SECONDS = 30.0
 BLINK_WAIT_SECONDS = 15.0  # the title shows for 2 s and hides for 0.6 s
 INVALID_NAME = "Enter a valid name? The name may contain invalid characters."
 WELCOME_TEXT = ("Welcome! Click begin to start your cybernetic enquiry. "
-                "Make sure you have the guy's name and also the lady's! ")
+                "Make sure you have the guy's name and also the lady's!")  # the caption's last space is not read
 ANY = object()  # an expected name that may be any non-empty text
 
 failures = []
@@ -92,18 +92,25 @@ def check_soon(predicate, what):
 
 # --- The events a screen reader hears.
 
-focus_events = []       # (role, name, description) of each object that gained the focus, read as it arrives
+focus_events = []       # (role, name, labels) of each object that gained the focus, read as it arrives
 show_hide_events = []   # (name, event type, detail) for every change of the showing or visible state
 
 
 def on_focus(event):
     if event.detail1:
         source = event.source
-        focus_events.append((source.getRoleName(), source.name, source.description))
+        focus_events.append((source.getRoleName(), source.name, labels_of(source)))
 
 
 def on_show_hide(event):
     show_hide_events.append((event.source.name, event.type, event.detail1))
+
+
+def labels_of(accessible):
+    """The names of the objects that label it, which a screen reader says with it."""
+    return [target.name for relation in accessible.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
 
 
 def show_hide_events_of(name):
@@ -194,8 +201,9 @@ class Game:
     # Pages.
 
     def page_tabs(self):
-        """Every page tab the program exposes, shown or not."""
-        return [a for a in descendants(self.frame) if a.getRole() == pyatspi.ROLE_PAGE_TAB]
+        """Every tab the tab bar exposes, shown or not."""
+        tab_list = find(self.frame, pyatspi.ROLE_PAGE_TAB_LIST, only_showing=False)
+        return [a for a in descendants(tab_list) if a.getRole() == pyatspi.ROLE_PAGE_TAB]
 
     def shown_page(self):
         """The name of the page tab list, which is that of its current tab."""
@@ -290,7 +298,7 @@ def title_painted(title):
 def play_welcome_and_blink(game):
     game.wait_for_page("Welcome")
     game.check_page("Welcome", [("image", "Fire"), ("label", "VARNEL"), ("label", WELCOME_TEXT), ("link", ANY),
-                                ("push button", "Begin...")], ("push button", "Begin..."))
+                                ("push button", "Begin")], ("push button", "Begin"))
     title = find(game.page_panel(), pyatspi.ROLE_LABEL, "VARNEL", only_showing=False)
     fire = find(game.page_panel(), pyatspi.ROLE_IMAGE, "Fire", only_showing=False)
     # The blink is seen on the screen; the title must stay showing for assistive technology all the while.
@@ -301,16 +309,13 @@ def play_welcome_and_blink(game):
 
 def play_name_page(game, page, prompt, field, pictures, name, next_page):
     game.wait_for_page(page)
-    expected = [("label", prompt)] + pictures + [("push button", "Back..." if page == "Step 1" else "Back"),
-                                                  ("push button", "Continue...")]
+    expected = [("label", prompt)] + pictures + [("push button", "Back" if page == "Step 1" else "Back"),
+                                                  ("push button", "Continue")]
     game.check_page(page, expected, ("combo box", field))
     combo = game.control(pyatspi.ROLE_COMBO_BOX)
-    labels = [target.name for relation in combo.getRelationSet()
-              if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
-              for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
-    check_equal(labels, [prompt], f"{field!r} is labelled by its prompt")
+    check_equal(labels_of(combo), [prompt], f"{field!r} is labelled by its prompt")
     game.type_name(field, name)
-    game.press("Continue...")
+    game.press("Continue")
     game.wait_for_page(next_page)
 
 
@@ -329,16 +334,17 @@ def play_result(game, guy, lady, verdict, picture):
                                ("label", verdict), ("image", picture), ("push button", "Thank you!")],
                     ("push button", "Thank you!"))
     wait_until("the focus event of the Result page arrives",
-               lambda: any(event[1] == "Thank you!" for event in focus_events))
+               lambda: any(event[1] == "Thank you!" and event[2] for event in focus_events))
+    # The page's controls get new objects as it shows; the focus is told again on the new one, read last.
     heard = [event for event in focus_events if event[1] == "Thank you!"]
-    check_equal(heard[0], ("push button", "Thank you!", sentence), "the focus event as the Result page appears")
+    check_equal(heard[-1], ("push button", "Thank you!", [sentence]), "the focus event as the Result page appears")
 
 
 def play_refused_name(game):
     """A refused name on Step 1: the warning box is answered and the page stays."""
     game.wait_for_page("Step 1")
     game.type_name("Guy's name", "--x")
-    game.press("Continue...")
+    game.press("Continue")
     box = game.answer_box(INVALID_NAME, "OK")
     wait_until("the warning box closes", lambda: not showing(box) or box not in children(game.app))
     check_equal(game.shown_page(), "Step 1", "the page after a refused name")
@@ -352,12 +358,12 @@ def hidden_tabs_do_nothing(game):
             do_action(tab, action)
     pump()
     check_equal(game.shown_page(), page, "the page after pressing every page tab seen so far")
-    check(has_state(game.control(pyatspi.ROLE_PUSH_BUTTON, "Continue..."), pyatspi.STATE_ENABLED),
+    check(has_state(game.control(pyatspi.ROLE_PUSH_BUTTON, "Continue"), pyatspi.STATE_ENABLED),
           "Continue is enabled after pressing the tabs")
 
 
 def about_opens_and_closes(game):
-    game.menu_command("Help", "About...")  # returns at once though the dialog is modal
+    game.menu_command("Help", "About")  # returns at once though the dialog is modal
     dialog = wait_until("the About dialog shows", lambda: game.window(pyatspi.ROLE_DIALOG,
                                                                      f"About {PROGRAM}"))
     check(has_state(dialog, pyatspi.STATE_MODAL), "the About dialog is modal")
@@ -373,25 +379,25 @@ def about_opens_and_closes(game):
 
 def play(game):
     play_welcome_and_blink(game)
-    game.press("Begin...")
+    game.press("Begin")
     play_refused_name(game)
     play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
                    "Romeo", "Step 2")
     hidden_tabs_do_nothing(game)
     play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
                    "Juliet", "Result")
-    play_result(game, "Romeo", "Juliet", "Suitable Marriage Partners", "Suitable Marriage Partners")
+    play_result(game, "Romeo", "Juliet", "Suitable Marriage Partners", "Two interlocked gold wedding rings")
     game.press("Thank you!")
     game.wait_for_page("Welcome")
     about_opens_and_closes(game)
 
     focus_events.clear()
-    game.press("Begin...")
+    game.press("Begin")
     play_name_page(game, "Step 1", "Enter the guy's name!", "Guy's name", step1_reading("Guy's name"),
                    "Tristan", "Step 2")
     play_name_page(game, "Step 2", "Enter the lady's name!", "Lady's name", step2_reading("Lady's name"),
                    "Iseult", "Result")
-    play_result(game, "Tristan", "Iseult", "Friends", "Friends")
+    play_result(game, "Tristan", "Iseult", "Friends", "Nine pictograms of people together as friends")
     game.press("Thank you!")
     game.wait_for_page("Welcome")
 

@@ -99,7 +99,7 @@ void TestAboutDialog::closesOnEnterSpaceLetterAndCloseBoxButNotEscape()
             QTest::keyClick(focus, Qt::Key_C, Qt::ShiftModifier);
         else
             Form2->close();
-        QTRY_VERIFY(!Form2->isVisible()); // the access letter clicks through animateClick, 100 ms later
+        QTRY_VERIFY(!Form2->isVisible());
     });
     Form1->About1Click(nullptr);
     QVERIFY(stayedOpenOnEscape);

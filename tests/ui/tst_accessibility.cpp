@@ -1,7 +1,10 @@
 #include "varneltest.h"
 
+#include "ui/forms/about.h"
 #include "ui/forms/main.h"
+#include "ui/formsupport/pageaccessibility.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
@@ -34,6 +37,15 @@ QStringList readingOrder(QAccessibleInterface* sheet)
     return names;
 }
 
+// The names of what labels the control, which a screen reader says with it.
+QStringList labelsOf(QAccessibleInterface* control)
+{
+    QStringList names;
+    for (const auto& [label, relation] : control->relations(QAccessible::Label))
+        names << label->text(QAccessible::Name);
+    return names;
+}
+
 } // namespace
 
 /// How the main window's pages appear to assistive technology, read through Qt's accessible interfaces, which
@@ -49,7 +61,15 @@ private slots:
     void pagesReadTopToBottomThenLeftToRight_data();
     void pagesReadTopToBottomThenLeftToRight();
     void nameFieldKeepsItsNameWhateverItHolds();
+    void pageIsToldByTheControlThatTakesTheFocus_data();
+    void pageIsToldByTheControlThatTakesTheFocus();
     void resultIsSummedUpBeforeTheFocusMovesThere();
+    void shownPageIsReadAfresh();
+    void spokenTextLeavesOutWhatIsReadAsWords_data();
+    void spokenTextLeavesOutWhatIsReadAsWords();
+    void controlsAreNamedAsRead_data();
+    void controlsAreNamedAsRead();
+    void dropDownListHoldsOnlyItsItems();
     void blinkTellsAssistiveTechnologyNothing();
 };
 
@@ -73,6 +93,11 @@ void TestAccessibility::onlyTheShownPagesTabExists()
     QVERIFY(tab->state().selected);
     QCOMPARE(tabs->indexOfChild(tab), 0);
     QVERIFY(!tab->actionInterface() || tab->actionInterface()->actionNames().isEmpty());
+
+    // The page itself is a page named by its tab, which a screen reader names as the focus enters it.
+    QAccessibleInterface* sheet = accessible(control<QTabWidget>("PageControl1")->currentWidget());
+    QCOMPARE(sheet->role(), QAccessible::PageTab);
+    QCOMPARE(sheet->text(QAccessible::Name), page);
 
     // The name field of a hidden page offers nothing either.
     for (int step : {1, 2}) {
@@ -144,16 +169,40 @@ void TestAccessibility::nameFieldKeepsItsNameWhateverItHolds()
     QCOMPARE(box->child(1)->object(), guy->lineEdit());
 }
 
-// Catches: the focus reaching "Thank you!" while its description still tells the previous pass's verdict (a
-// screen reader reads the description out as the focus event arrives).
+// Catches: a page that says nothing of itself as it appears: the Welcome page's text or the Result page's
+// sentence not said with the control that takes the focus, or the sentence said in pieces.
+void TestAccessibility::pageIsToldByTheControlThatTakesTheFocus_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("Welcome") << "Welcome"
+                             << QStringList{
+                                    u"Welcome! Click begin to start your cybernetic enquiry. Make sure you have "
+                                    u"the guy's name and also the lady's!"_s};
+    QTest::newRow("Step 1") << "Step 1" << QStringList{u"Enter the guy's name!"_s};
+    QTest::newRow("Result") << "Result" << QStringList{u"Bob and Ann are Friends"_s};
+}
+
+void TestAccessibility::pageIsToldByTheControlThatTakesTheFocus()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, labels);
+    playTo(page);
+    QCOMPARE(labelsOf(accessible(QApplication::focusWidget())), labels);
+}
+
+// Catches: the focus reaching "Thank you!" while what labels it still tells the previous pass's verdict (a screen
+// reader reads it out as the focus event arrives).
 void TestAccessibility::resultIsSummedUpBeforeTheFocusMovesThere()
 {
     auto* thankYou = control<QPushButton>("Button6");
     QStringList heardOnFocus;
-    connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
-        if (now == thankYou)
-            heardOnFocus << thankYou->accessibleDescription();
-    });
+    const QMetaObject::Connection listening =
+        connect(qApp, &QApplication::focusChanged, this, [&](QWidget*, QWidget* now) {
+            if (now == thankYou)
+                heardOnFocus << labelsOf(accessible(thankYou));
+        });
+    const auto stopListening = qScopeGuard([&] { disconnect(listening); }); // the windows go before the test object
     for (const auto& [guy, lady] : {std::pair(u"Romeo"_s, u"Juliet"_s), std::pair(u"Tristan"_s, u"Iseult"_s)}) {
         playTo(u"Step 2"_s, guy, lady);
         field(2)->setFocus();
@@ -163,7 +212,102 @@ void TestAccessibility::resultIsSummedUpBeforeTheFocusMovesThere()
     }
     QCOMPARE(heardOnFocus,
              (QStringList{u"Romeo and Juliet are Suitable Marriage Partners"_s, u"Tristan and Iseult are Friends"_s}));
-    QCOMPARE(control("TabSheet4")->accessibleName(), u"Tristan and Iseult are Friends"_s);
+}
+
+// Catches: the Result page's controls keeping the accessible objects a screen reader met while the page was hidden
+// (Label5 gets its text on Step 1), whose visibility Qt never tells it again: they are left out of its flat review.
+void TestAccessibility::shownPageIsReadAfresh()
+{
+    playTo(u"Step 2"_s);
+    const QAccessible::Id metHidden = QAccessible::uniqueId(accessible(control("Label5")));
+    enterName(2, u"Ann"_s);
+    QAccessibleInterface* line = accessible(control("Label5"));
+    QVERIFY(QAccessible::uniqueId(line) != metHidden);
+    QVERIFY(!line->state().invisible);
+    QCOMPARE(line->text(QAccessible::Name), u"Bob"_s);
+}
+
+// Catches: a caption's ellipsis read as "dot dot dot", or the copyright sign read as a word beside the word.
+void TestAccessibility::spokenTextLeavesOutWhatIsReadAsWords_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("three dots") << "Begin..."
+                                << "Begin";
+    QTest::newRow("ellipsis character") << u"Beginnen\u2026"_s << "Beginnen";
+    QTest::newRow("dots inside kept") << "1...2 go"
+                                      << "1...2 go";
+    QTest::newRow("copyright sign") << u"Copyright \u00A9 2026 Quintavel."_s << "Copyright 2026 Quintavel.";
+    QTest::newRow("quotation marks") << u"Klicke auf \u201EBeginnen\u201C, um zu starten"_s
+                                     << "Klicke auf Beginnen, um zu starten";
+    QTest::newRow("guillemets and their spaces")
+        << u"Cliquez sur \u00AB\u00A0Commencer\u00A0\u00BB pour"_s << "Cliquez sur Commencer pour";
+    QTest::newRow("apostrophe kept") << u"l\u2019enqu\u00EAte"_s << u"l\u2019enqu\u00EAte"_s;
+    QTest::newRow("plain caption") << "Thank you!"
+                                   << "Thank you!";
+}
+
+void TestAccessibility::spokenTextLeavesOutWhatIsReadAsWords()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, spoken);
+    QCOMPARE(SpokenText(shown), spoken);
+}
+
+// Catches: a form whose captions or menu commands reach assistive technology as drawn, or a control named in its
+// form renamed.
+void TestAccessibility::controlsAreNamedAsRead_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Begin...") << "main"
+                              << "Button1"
+                              << "Begin";
+    QTest::newRow("Back... on Step 1") << "main"
+                                       << "Button3"
+                                       << "Back";
+    QTest::newRow("Continue... on Step 2") << "main"
+                                           << "Button4"
+                                           << "Continue";
+    QTest::newRow("Thank you!") << "main"
+                                << "Button6"
+                                << "Thank you!";
+    QTest::newRow("name field named in its form") << "main"
+                                                  << "ComboBox1"
+                                                  << "Guy's name";
+    QTest::newRow("copyright notice") << "about"
+                                      << "Label2"
+                                      << "Copyright 2026 Quintavel. All rights reserved.";
+    QTest::newRow("Close") << "about"
+                           << "Button1"
+                           << "Close";
+}
+
+void TestAccessibility::controlsAreNamedAsRead()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QWidget* form = window == u"main"_s ? static_cast<QWidget*>(Form1) : Form2;
+    QCOMPARE(accessible(form->findChild<QObject*>(control))->text(QAccessible::Name), name);
+}
+
+// Catches: the drop-down list's viewport or scroll bar holders given the list as their parent, which does not
+// count them among its children (Qt then warns "QAccessibleTable::indexOfChild Fix my children..." whenever a
+// screen reader asks where one stands).
+void TestAccessibility::dropDownListHoldsOnlyItsItems()
+{
+    playTo(u"Step 2"_s);
+    QAbstractItemView* list = field(1)->view();
+    QTest::failOnWarning(QRegularExpression(u"Fix my children"_s));
+    const QList<QWidget*> parts = list->findChildren<QWidget*>();
+    QVERIFY(!parts.isEmpty());
+    for (QWidget* part : parts) {
+        QAccessibleInterface* shown = accessible(part);
+        if (QAccessibleInterface* parent = shown->parent())
+            QVERIFY2(parent->indexOfChild(shown) >= 0, qPrintable(part->objectName()));
+    }
 }
 
 // Catches: the blink hiding and showing the controls themselves, which a screen reader is told of each time.

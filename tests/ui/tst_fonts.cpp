@@ -281,7 +281,7 @@ void TestFonts::noTextIsCutOff()
         page == u"About"_s ? static_cast<QWidget*>(Form2) : Form1->findChild<QTabWidget*>()->currentWidget();
 
     for (QLabel* label : shown->findChildren<QLabel*>()) {
-        if (!label->text().isEmpty())
+        if (!label->text().isEmpty() && !label->isHidden()) // a hidden one is read out only, never drawn
             QVERIFY2(labelShowsAllItsText(*label), qPrintable(label->objectName()));
     }
     for (QPushButton* button : shown->findChildren<QPushButton*>())

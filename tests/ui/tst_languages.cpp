@@ -280,6 +280,8 @@ void TestLanguages::textsFitTheirControls()
     showWindowsIn(language);
     QWidget* shown = showPage(page);
     for (QLabel* label : shown->findChildren<QLabel*>()) {
+        if (label->isHidden()) // read out only, never drawn
+            continue;
         if (label->objectName() == u"Label9"_s) {
             for (std::string_view verdict : VerdictTexts) {
                 label->setText(QCoreApplication::translate("TForm1", verdict.data()));

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,8 +31,7 @@ namespace {
 
 const QString InvalidName = u"Enter a valid name? The name may contain invalid characters."_s;
 
-// A button's access letter presses it through QAbstractButton::animateClick, which holds it down and clicks it
-// 100 ms later: once no button is down, every press has had its effect.
+// A button that a key holds down clicks when it is let go: once no button is down, every press has had its effect.
 bool noButtonDown()
 {
     const QList<QAbstractButton*> buttons = Form1->findChildren<QAbstractButton*>();
@@ -550,7 +550,9 @@ void TestMainWindow::resultShowsEachVerdictWithItsPicture()
     const QList<PictureBox*> visible = visibleVerdictPictures();
     QCOMPARE(visible.size(), 1);
     QCOMPARE(visible.front()->objectName(), picture);
-    QCOMPARE(control("TabSheet4")->accessibleName(), u"%1 and %2 are %3"_s.arg(guy, lady, verdict));
+    const auto labels = QAccessible::queryAccessibleInterface(control("Button6"))->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->text(QAccessible::Name), u"%1 and %2 are %3"_s.arg(guy, lady, verdict));
 }
 
 // Catches: the previous verdict's picture left visible beside the new one.

@@ -152,8 +152,8 @@ const std::map<QString, Door>& doors()
         {u"Thank you!"_s, [] { pressAccessibly(control("Button6")); }},
         {u"the Welcome page's link"_s, [] { pressAccessibly(control("Label10")); }},
         {u"File > Exit"_s, [] { chooseFromMenu(u"File"_s, u"Exit"_s); }},
-        {u"Help > Contents..."_s, [] { chooseFromMenu(u"Help"_s, u"Contents..."_s); }},
-        {u"Help > About..."_s, [] { chooseFromMenu(u"Help"_s, u"About..."_s); }},
+        {u"Help > Contents..."_s, [] { chooseFromMenu(u"Help"_s, u"Contents"_s); }},
+        {u"Help > About..."_s, [] { chooseFromMenu(u"Help"_s, u"About"_s); }},
         {u"opening the File menu"_s, [] { openMenu(u"File"_s); }},
     };
     return all;

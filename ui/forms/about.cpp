@@ -53,6 +53,8 @@ TForm2::TForm2(QWidget* parent)
     ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
+    PressButtonsAtOnceOnAccessLetters(*this);
+    NameControlsAsRead(*this);
     setFixedSize(size());
     loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
     loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
@@ -117,11 +119,12 @@ void TForm2::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-// QDialog closes on Escape; this dialog does not. The Close button's letter works without Alt too,
-// since no control of the dialog takes text.
+// QDialog closes on Escape; this dialog does not, and tells a screen reader's user how to close it. The Close
+// button's letter works without Alt too, since no control of the dialog takes text.
 void TForm2::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
+        TellWhatToDoInstead(*this, tr("Press Enter to close."));
         event->accept();
         return;
     }

@@ -78,6 +78,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     setWindowTitle(textOf(ProductTitle));
     ui->Label10->setText(HostNameOf(HomePageAddress));
     ApplyFormProperties(this);
+    PressButtonsAtOnceOnAccessLetters(*this);
+    NameControlsAsRead(*this);
     resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
     loadPictures();

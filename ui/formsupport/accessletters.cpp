@@ -1,10 +1,12 @@
 #include "ui/formsupport/accessletters.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QShortcutEvent>
 #include <QString>
 #include <QStyleOptionMenuItem>
 #include <QTextLayout>
@@ -166,7 +168,31 @@ public:
     }
 };
 
+// A button is sent the shortcut events of its own access letter only. An ambiguous one (two controls with the letter)
+// is left to Qt, which then only moves the focus.
+class PressAtOnce : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
 } // namespace
+
+void PressButtonsAtOnceOnAccessLetters(QWidget& form)
+{
+    auto* pressAtOnce = new PressAtOnce(&form);
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        button->installEventFilter(pressAtOnce);
+}
 
 bool TypesAccessLetter(const QString& caption, const QKeyEvent& key)
 {

@@ -1,5 +1,6 @@
 #include "ui/shell/messageboxes.h"
 
+#include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
 
 #include <QApplication>
@@ -36,7 +37,7 @@ QMessageBox::Icon toQt(BoxIcon icon)
 }
 
 // A yes/no question has no cancel answer. QMessageBox makes No its escape button, so Escape, the close box and
-// Alt+F4 would each answer No; here the box ends only by Yes or No.
+// Alt+F4 would each answer No; here the box ends only by Yes or No, and Escape says so to a screen reader's user.
 class QuestionBox : public QMessageBox
 {
 public:
@@ -50,8 +51,10 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->matches(QKeySequence::Cancel))
+        if (event->matches(QKeySequence::Cancel)) {
+            TellWhatToDoInstead(*this, QCoreApplication::translate("varnel::MessageBoxes", "Answer Yes or No."));
             return;
+        }
         QMessageBox::keyPressEvent(event);
     }
 
