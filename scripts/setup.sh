@@ -23,6 +23,8 @@ play_packages=(
     # the Debian package, built by cpack as the README's install steps say: dpkg-shlibdeps finds its
     # dependencies, and reads the programs' type with file
     dpkg-dev file
+    # the web links: Qt hands the addresses to xdg-open
+    xdg-utils
 )
 test_packages=(
     # the sanitizer build and the fuzzers
@@ -45,8 +47,9 @@ test_packages=(
     librsvg2-bin libjpeg-turbo-progs python3
     # screenshots on a dark desktop
     qt6ct
-    # desktop metadata and packaging checks
-    appstream desktop-file-utils lintian
+    # desktop metadata and packaging checks; gio launches the installed menu entry as a desktop does,
+    # hardening-check (devscripts) reads the packaged programs' hardening
+    appstream desktop-file-utils lintian libglib2.0-bin devscripts
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
     man-db bash-completion
 )
