@@ -33,8 +33,9 @@ test_packages=(
     fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
-    # a Wayland desktop for the end-to-end game
-    weston
+    # Wayland desktops for the end-to-end games: Weston, and the Wayland compositors of GNOME (mutter, above)
+    # and KDE Plasma, with the Xwayland they start for X11 programs
+    weston kwin-wayland xwayland
     # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
     # end-to-end games: 216 packages, 83 MB to fetch, 590 MB on disk, about 4 minutes to install here
     mutter kwin-x11 kwin-style-breeze xfwm4

@@ -65,7 +65,8 @@ env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR DISPLAY="$nested_x11_display" XAUTHORI
 game_pid=$!
 pages_by_name=1
 wait_for_page "Welcome"
-wait_until "the main window is framed" framed "Quintavel Varnel 2.0"
+# On GNOME the main window stands on XWayland, framed by mutter; not there if the game took Wayland.
+wait_until "the compositor frames the main window" framed "Quintavel Varnel 2.0"
 read -r main_x main_y main_width main_height _ < <(nested_frame "Quintavel Varnel 2.0")
 wait_until "the game has the keyboard" has_keyboard
 
