@@ -4,7 +4,8 @@
 # optimisation and debugging flags. Control-flow protection is added where the compiler has it, since
 # Debian 12's dpkg does not give it yet. Not for the sanitizer build, whose instrumentation is its own
 # protection, nor for a debug build, where the fortified calls need an optimisation it lacks.
-if(VARNEL_SANITIZE OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
+if(VARNEL_SANITIZE OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux"
+   OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     return()
 endif()
 find_program(VARNEL_DPKG_BUILDFLAGS dpkg-buildflags)
@@ -25,7 +26,8 @@ endfunction()
 debian_flags(preprocessor_flags CPPFLAGS)
 debian_flags(compiler_flags CXXFLAGS)
 debian_flags(linker_flags LDFLAGS)
-list(FILTER compiler_flags INCLUDE REGEX "^-(fstack-protector|fstack-clash-protection|fcf-protection|Wformat|Werror=format)")
+list(FILTER compiler_flags INCLUDE
+    REGEX "^-(fstack-protector|fstack-clash-protection|fcf-protection|Wformat|Werror=format)")
 include(CheckCXXCompilerFlag)
 check_cxx_compiler_flag(-fcf-protection VARNEL_HAS_CF_PROTECTION)
 if(VARNEL_HAS_CF_PROTECTION AND NOT compiler_flags MATCHES "-fcf-protection")

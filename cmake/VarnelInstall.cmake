@@ -11,9 +11,10 @@ install(TARGETS varnel varnel-match
 set(varnel_linux_dir ${PROJECT_BINARY_DIR}/resources/linux)
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The prefix is known only when installing: cmake --install --prefix may give another than the build's.
+set(installed_applications "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications")
+set(installed_menu_entry "${installed_applications}/${VARNEL_APP_ID}.desktop")
 install(CODE "include(${CMAKE_CURRENT_LIST_DIR}/VarnelMenuEntry.cmake)
-    varnel_point_menu_entry(\"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications/${VARNEL_APP_ID}.desktop\"
-        \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnel\")")
+    varnel_point_menu_entry(\"${installed_menu_entry}\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnel\")")
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${varnel_linux_dir}/varnel.6.gz ${varnel_linux_dir}/varnel-match.6.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

@@ -45,12 +45,14 @@ check_dialog() {
     off_x=$((2 * x + width - 2 * main_x - main_width))
     off_y=$((2 * y + height - 2 * main_y - main_height))
     if [ "${off_x#-}" -gt 4 ] || [ "${off_y#-}" -gt 4 ]; then
-        fail "$2's frame $x $y ${width}x$height is not centred over the main window's $main_x $main_y ${main_width}x$main_height"
+        fail "$2's frame $x $y ${width}x$height is not centred over the main window's" \
+            "$main_x $main_y ${main_width}x$main_height"
     fi
     echo "$2: frame $x $y ${width}x$height, its centre off the main window's by $((off_x / 2)) $((off_y / 2));" \
         "offers minimise $minimise, maximise $maximise, close $close"
     # Where the compositor's window is wanted as a picture (VARNEL_SCREENSHOTS=folder), with each dialog open.
-    [ -z "${VARNEL_SCREENSHOTS:-}" ] || import -window "$nested_window" "$VARNEL_SCREENSHOTS/$desktop-scale$scale-${2// /-}.png"
+    [ -z "${VARNEL_SCREENSHOTS:-}" ] ||
+        import -window "$nested_window" "$VARNEL_SCREENSHOTS/$desktop-scale$scale-${2// /-}.png"
     [ "$maximise" -eq 0 ] || fail "$2 offers maximising"
     [ "$desktop" = kde ] || [ "$minimise" -eq 0 ] || fail "$2 offers minimising"
     [ "$desktop" = kde ] && [ "$3" -eq 0 ] && return 0 # KWin offers closing every dialog
