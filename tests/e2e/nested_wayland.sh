@@ -105,16 +105,21 @@ xwayland_frame() {
         "$(grep -c _NET_WM_ACTION_CLOSE <<<"$actions")"
 }
 
-# Under KWin the game runs on Wayland, where only KWin knows where a window stands: a script run in KWin
-# prints it to KWin's log.
+# Under KWin the game runs on Wayland, where only KWin knows where a window stands.
 kwin_frame() {
-    local query=$session/query-$RANDOM.js tag=VARNEL_FRAME_$RANDOM id
+    in_kwin "$1" 'var frame = client.frameGeometry;
+        print(TAG, frame.x, frame.y, frame.width, frame.height,
+              client.minimizable ? 1 : 0, client.maximizable ? 1 : 0, client.closeable ? 1 : 0);'
+}
+
+# in_kwin TITLE CODE: runs the JavaScript CODE in KWin for the window with that title (as "client"); what it
+# prints after TAG, which goes to KWin's log, is the answer.
+in_kwin() {
+    local query=$session/query-$RANDOM.js tag=VARNEL_$RANDOM id
     cat >"$query" <<EOF
+var TAG = "$tag";
 workspace.clientList().forEach(function (client) {
-    if (client.caption !== "$1") return;
-    var frame = client.frameGeometry;
-    print("$tag", frame.x, frame.y, frame.width, frame.height,
-          client.minimizable ? 1 : 0, client.maximizable ? 1 : 0, client.closeable ? 1 : 0);
+    if (client.caption === "$1") { $2 }
 });
 EOF
     id=$(dbus-send --session --print-reply=literal --dest=org.kde.KWin /Scripting \
@@ -123,5 +128,5 @@ EOF
     sleep 0.2
     dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
         org.kde.kwin.Scripting.unloadScript string:"$tag" >/dev/null
-    grep -m 1 "^js: $tag " "$session/compositor.log" | cut -d ' ' -f 3-
+    grep -m 1 "^js: $tag " "$session/compositor.log" | cut -d " " -f 3- || true
 }
