@@ -36,6 +36,24 @@ has_keyboard() { [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]; }
 box_is_open() { is_open Quintavel; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
+# choose MENU ITEM TITLE: Alt+MENU, then ITEM, until the window TITLE opens. A menu, a window of its own, takes
+# keys only once it is shown, which the compositor may take longer for; then the menu is closed by Escape and
+# asked for again, three times at most.
+choose() {
+    local attempt tenths
+    for attempt in 1 2 3; do
+        xdotool key "alt+$1"
+        sleep 0.5
+        xdotool key "$2"
+        for tenths in $(seq 50); do
+            is_open "$3" && return 0
+            sleep 0.1
+        done
+        xdotool key Escape
+    done
+    fail "alt+$1 $2 did not open $3"
+}
+
 # check_dialog TITLE WHAT CLOSE: the dialog's frame stands centred over the main window's within 2 pixels and
 # offers no maximising (nor minimising, on GNOME); CLOSE 1 when it must offer closing, 0 when it must not.
 check_dialog() {
@@ -93,29 +111,20 @@ wait_for_page "Result"
 xdotool key Return
 wait_for_page "Welcome"
 
-xdotool key alt+h
-sleep 0.5 # the menu, a window of its own, takes keys once it is shown
-xdotool key a
-wait_until "the About dialog opens" is_open "About Quintavel Varnel 2.0"
+choose h a "About Quintavel Varnel 2.0"
 check_dialog "About Quintavel Varnel 2.0" "the About dialog" 1
 xdotool key Return
 wait_until "the About dialog closes" eval '! is_open "About Quintavel Varnel 2.0"'
 wait_until "the game has the keyboard again" has_keyboard
 
-xdotool key alt+f
-sleep 0.5
-xdotool key x
-wait_until "the exit question opens" box_is_open
+choose f x Quintavel
 check_dialog Quintavel "the exit question" 0
 xdotool key n
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" has_keyboard
 
-xdotool key alt+f
-sleep 0.5
-xdotool key x
-wait_until "the exit question opens" box_is_open
+choose f x Quintavel
 xdotool key y
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"
