@@ -10,6 +10,11 @@ install(TARGETS varnel varnel-match
 
 set(varnel_linux_dir ${PROJECT_BINARY_DIR}/resources/linux)
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The prefix is known only when installing: cmake --install --prefix may give another than the build's.
+set(installed_applications "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications")
+set(installed_menu_entry "${installed_applications}/${VARNEL_APP_ID}.desktop")
+install(CODE "include(${CMAKE_CURRENT_LIST_DIR}/VarnelMenuEntry.cmake)
+    varnel_point_menu_entry(\"${installed_menu_entry}\" \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/varnel\")")
 install(FILES ${varnel_linux_dir}/${VARNEL_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${varnel_linux_dir}/varnel.6.gz ${varnel_linux_dir}/varnel-match.6.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -49,10 +54,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VARNEL_HOME_PAGE_ADDRESS})
 # dpkg-shlibdeps names the Qt 6, libjpeg and C++ runtime packages the binaries are linked against.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the programs do not link but a user wants: fonts-wine has the Tahoma that the windows are laid out
-# for. Without qt6-wayland the game runs through XWayland on a Wayland desktop, without saying so.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland")
+# for. Without qt6-wayland the game runs through XWayland on a Wayland desktop, without saying so. Qt hands
+# the web pages to xdg-open of xdg-utils; without it the links do nothing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland, xdg-utils")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
+set(CPACK_VARNEL_APP_ID ${VARNEL_APP_ID})
 set(CPACK_VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/resources/linux/changelog)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VarnelPackageTime.cmake)
 include(CPack)

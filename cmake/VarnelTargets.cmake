@@ -1,5 +1,7 @@
 # Shared settings for every target of the project.
 
+include(VarnelHardening)
+
 if(VARNEL_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)

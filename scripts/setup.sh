@@ -23,6 +23,8 @@ play_packages=(
     # the Debian package, built by cpack as the README's install steps say: dpkg-shlibdeps finds its
     # dependencies, and reads the programs' type with file
     dpkg-dev file
+    # the web links: Qt hands the addresses to xdg-open
+    xdg-utils
 )
 test_packages=(
     # the sanitizer build and the fuzzers
@@ -31,8 +33,9 @@ test_packages=(
     fonts-noto-core fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
-    # a Wayland desktop for the end-to-end game
-    weston
+    # Wayland desktops for the end-to-end games: Weston, and the Wayland compositors of GNOME (mutter, above)
+    # and KDE Plasma, with the Xwayland they start for X11 programs
+    weston kwin-wayland xwayland
     # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
     # end-to-end games: 216 packages, 83 MB to fetch, 590 MB on disk, about 4 minutes to install here
     mutter kwin-x11 kwin-style-breeze xfwm4
@@ -48,8 +51,9 @@ test_packages=(
     librsvg2-bin libjpeg-turbo-progs python3
     # screenshots on a dark desktop
     qt6ct
-    # desktop metadata and packaging checks
-    appstream desktop-file-utils lintian
+    # desktop metadata and packaging checks; gio launches the installed menu entry as a desktop does,
+    # hardening-check (devscripts) reads the packaged programs' hardening
+    appstream desktop-file-utils lintian libglib2.0-bin devscripts
     # manual pages rendered with their warnings, and the bash completion loaded as a shell loads it
     man-db bash-completion
 )

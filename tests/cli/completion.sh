@@ -24,7 +24,17 @@ cases=(
     "varnel-match -- -|"
     "varnel-match -h -|"
     "varnel-match --version -|"
+    # After a redirection, the folder's file names (readline adds the / of a folder), with or without a space.
+    "varnel-match --batch < pai|pairs.tsv pairs2.tsv"
+    "varnel-match --batch <pai|pairs.tsv pairs2.tsv"
+    "varnel-match John Mary > v|verdicts"
+    "varnel-match --batch 2> |pairs.tsv pairs2.tsv verdicts"
 )
+
+# The folder whose file names a redirection completes.
+mkdir "$work_dir/files" "$work_dir/files/verdicts"
+touch "$work_dir/files/pairs.tsv" "$work_dir/files/pairs2.tsv"
+cd "$work_dir/files"
 
 # bash-completion looks in the XDG data directories; only the install's is given, so nothing else answers.
 BASH_COMPLETION_USER_DIR=$work_dir/none XDG_DATA_DIRS=$work_dir/share bash --norc --noprofile -c '
@@ -39,7 +49,7 @@ BASH_COMPLETION_USER_DIR=$work_dir/none XDG_DATA_DIRS=$work_dir/share bash --nor
         expected=${case#*|}
         read -r -a COMP_WORDS <<<"$typed"
         [[ $typed == *" " ]] && COMP_WORDS+=("")
-        COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) COMP_LINE=$typed COMP_POINT=${#typed}
         COMPREPLY=()
         _varnel_match
         offered=$(printf "%s\n" "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd " ")

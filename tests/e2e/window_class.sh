@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installed game's window on a virtual X display carries the WM_CLASS that docks and task bars match
 # with its menu entry: the class is the desktop file's StartupWMClass and its name without ".desktop", the
-# instance the command that the entry runs.
+# instance the name of the command that the entry runs (by its installed path).
 # Usage: window_class.sh BUILD_DIR WORK_DIR
 set -euo pipefail
 build_dir=$1
@@ -19,11 +19,12 @@ entry_value() {
     sed -n "s/^$1=//p" "$desktop_file"
 }
 startup_class=$(entry_value StartupWMClass)
-command_name=$(entry_value Exec)
-command_name=${command_name%% *}
+command=$(entry_value Exec)
+command=${command%% *}
+command_name=$(basename "$command")
 
 start_display
-start_game "$work_dir/bin/$command_name"
+start_game "$command"
 # xprop prints: WM_CLASS(STRING) = "instance", "class"
 wm_class=$(xprop -id "$window" WM_CLASS)
 instance=$(sed -n 's/^WM_CLASS(STRING) = "\([^"]*\)", "[^"]*"$/\1/p' <<<"$wm_class")

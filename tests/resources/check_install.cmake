@@ -1,6 +1,8 @@
-# cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED="a|b|..." -DAPPSTREAMCLI=... [-DACCEPTED=regex] -P check_install.cmake
-# Installs the build into WORK_DIR, checks that exactly the EXPECTED files arrive and that the command
-# runs there, and validates the AppStream description against the tree it was installed with.
+# cmake -DBUILD_DIR=... -DWORK_DIR=... -DEXPECTED="a|b|..." -DAPPSTREAMCLI=... [-DACCEPTED=regex] -DGIO=... -DAPP_ID=...
+#       -P check_install.cmake
+# Installs the build into WORK_DIR, checks that exactly the EXPECTED files arrive, that the command runs
+# there and the menu entry starts the game, and validates the AppStream description against the tree it was
+# installed with.
 include(${CMAKE_CURRENT_LIST_DIR}/validation.cmake)
 
 file(REMOVE_RECURSE ${WORK_DIR})
@@ -23,6 +25,15 @@ endif()
 execute_process(COMMAND ${WORK_DIR}/bin/varnel-match --version RESULT_VARIABLE result OUTPUT_QUIET ERROR_VARIABLE errors)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the installed varnel-match does not run (${result}):\n${errors}")
+endif()
+
+# The menu entry starts the installed game where the prefix's bin/ is not on the session's PATH: GLib, which
+# refuses an entry whose command it cannot find, launches it, and the game says that it has no display.
+execute_process(COMMAND env -i PATH=/usr/bin:/bin HOME=${WORK_DIR} ${GIO} launch
+                        ${WORK_DIR}/share/applications/${APP_ID}.desktop
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT result EQUAL 0 OR NOT output MATCHES "^varnel: cannot open a display")
+    message(FATAL_ERROR "the menu entry does not start the installed game (${result}):\n${output}")
 endif()
 
 # validate-tree also finds the desktop file that the metainfo launches and the icon it names.

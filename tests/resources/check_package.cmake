@@ -1,7 +1,8 @@
 # cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DEXPECTED="a|b|..." -DCHANGELOG=...
-#       -DLINTIAN=... -P check_package.cmake
+#       -DLINTIAN=... -DHARDENING_CHECK=... -DAPP_ID=... -P check_package.cmake
 # Builds the Debian package and checks its name, control fields and files, that its changelog's latest
-# entry is this version, and that lintian finds neither error nor warning in it.
+# entry is this version, that its menu entry names its game, that its programs are hardened as Debian
+# hardens programs, and that lintian finds neither error nor warning in it.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CPACK} --config ${CPACK_CONFIG} -B ${WORK_DIR}
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -28,7 +29,7 @@ expect_field(Description ".")
 # Found by dpkg-shlibdeps from what the binaries link, so they follow the libraries actually used.
 expect_field(Depends "(^|, )libqt6widgets6( |,|$)")
 expect_field(Depends "(^|, )libjpeg62-turbo( |,|$)")
-foreach(recommended fonts-wine qt6-wayland)
+foreach(recommended fonts-wine qt6-wayland xdg-utils)
     expect_field(Recommends "(^|, )${recommended}(,|$)")
 endforeach()
 
@@ -59,3 +60,28 @@ execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${package}
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "lintian (${result}):\n${output}${errors}")
 endif()
+
+set(unpacked ${WORK_DIR}/unpacked)
+execute_process(COMMAND dpkg-deb --extract ${package} ${unpacked} COMMAND_ERROR_IS_FATAL ANY)
+file(STRINGS ${unpacked}/usr/share/applications/${APP_ID}.desktop command REGEX "^Exec=")
+if(NOT command STREQUAL "Exec=/usr/games/varnel")
+    message(FATAL_ERROR "the menu entry starts \"${command}\", not the packaged game /usr/games/varnel")
+endif()
+
+# Debian 12's C start files (crt1.o, crti.o) carry no control-flow protection note, so the linker gives no
+# program built here the note that hardening-check looks for; the compiler's protection shows instead as
+# the endbr64 that opens each function compiled with it (a program without it has only the start files' 2).
+foreach(program varnel varnel-match)
+    set(path ${unpacked}/usr/games/${program})
+    execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${path}
+        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "hardening-check ${program} (${result}):\n${output}")
+    endif()
+    execute_process(COMMAND objdump --disassemble ${path} OUTPUT_VARIABLE code COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "\tendbr64" landing_pads "${code}")
+    list(LENGTH landing_pads landing_pad_count)
+    if(landing_pad_count LESS 50)
+        message(FATAL_ERROR "${program} has ${landing_pad_count} endbr64: built without -fcf-protection")
+    endif()
+endforeach()

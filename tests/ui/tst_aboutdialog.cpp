@@ -2,6 +2,7 @@
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
+#include "ui/formsupport/dialogplacement.h"
 #include "ui/shell/weblinks.h"
 #include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"

@@ -2,11 +2,11 @@
 #include "ui_about.h"
 
 #include "ui/formsupport/accessletters.h"
+#include "ui/formsupport/dialogplacement.h"
 #include "ui/formsupport/formproperties.h"
 #include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
-#include "ui/platform/frameextents.h"
 #include "ui/shell/weblinks.h"
 #include "ui/widgets/picture/formpicture.h"
 #include "varnel/product.h"
@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
-#include <QScreen>
 #include <QWindow>
 
 TForm2* Form2 = nullptr;
@@ -69,13 +68,6 @@ void TForm2::Label4Click(QObject*)
     OpenWebPage(BlogAddress);
 }
 
-QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, const QRect& desktop)
-{
-    const int left = mainWindowFrame.left() + (mainWindowFrame.width() - dialogFrameSize.width()) / 2;
-    const int top = mainWindowFrame.top() + (mainWindowFrame.height() - dialogFrameSize.height()) / 2;
-    return {std::max(left, desktop.left()), std::max(top, desktop.top())};
-}
-
 void TForm2::setVisible(bool visible)
 {
     if (visible && !placed_)
@@ -83,9 +75,7 @@ void TForm2::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-// Placed before it is first shown, so that the window manager maps it there at once, and by its client area,
-// since Qt cannot place a frame that does not exist yet: the window manager is asked how thick the frame will
-// be, or else it is taken to be as thick as the main window's.
+// Placed before it is first shown, so that the window manager maps it there at once.
 void TForm2::placeOverMainWindow()
 {
     const QMainWindow* owner = mainWindow();
@@ -96,13 +86,7 @@ void TForm2::placeOverMainWindow()
     create();
     windowHandle()->setTransientParent(owner->windowHandle());
     platform::AskForDialogFrame(*this);
-    // QWidget::frameGeometry() can lag behind the window manager; the window's own answer does not.
-    const QWindow* ownerWindow = owner->windowHandle();
-    const QRect mainFrame = ownerWindow->frameGeometry();
-    const QMargins frame = platform::ExpectedFrameMargins(*this).value_or(ownerWindow->frameMargins());
-    const QRect desktop = owner->screen()->availableVirtualGeometry();
-    const QSize outer = size().grownBy(frame);
-    setGeometry(QRect(CentredOver(mainFrame, outer, desktop), outer).marginsRemoved(frame));
+    PlaceCentredOver(*this, *owner);
     placed_ = true;
 }
 

@@ -33,9 +33,5 @@ private:
     bool placed_ = false;
 };
 
-/// Where a dialog goes when first shown over the main window: centred on it (halves truncated toward zero),
-/// but never left of or above the desktop.
-QPoint CentredOver(const QRect& mainWindowFrame, const QSize& dialogFrameSize, const QRect& desktop);
-
 /// The About dialog, once created.
 extern TForm2* Form2;

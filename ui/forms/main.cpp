@@ -5,6 +5,7 @@
 #include "engine/verdict.h"
 #include "ui/forms/about.h"
 #include "ui/formsupport/accessletters.h"
+#include "ui/formsupport/dialogplacement.h"
 #include "ui/formsupport/formproperties.h"
 #include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"

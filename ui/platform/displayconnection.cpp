@@ -2,6 +2,7 @@
 
 #include "ui/platform/startup/heldmessages.h"
 #include "ui/platform/windows/platformplugin.h"
+#include "ui/platform/windowsystem.h"
 #include "ui/platform/x11/pixelsthroughconnection.h"
 #include "ui/platform/x11/widesendbuffer.h"
 
@@ -9,6 +10,7 @@ namespace varnel::platform {
 
 void PrepareDisplayConnection(const char* programName, int failureExitCode)
 {
+    ChooseWindowSystem();
     windows::ExitUnlessPlatformPluginLoads(failureExitCode);
     HoldMessagesWhileConnecting(programName, failureExitCode);
     x11::SendPixelsThroughConnection();
@@ -16,6 +18,7 @@ void PrepareDisplayConnection(const char* programName, int failureExitCode)
 
 void DisplayConnectionOpened()
 {
+    WindowSystemChosen();
     x11::ConnectedToDisplay();
     x11::WidenSendBuffer();
     ReleaseHeldMessages();

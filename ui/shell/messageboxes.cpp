@@ -1,5 +1,6 @@
 #include "ui/shell/messageboxes.h"
 
+#include "ui/formsupport/dialogplacement.h"
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
 
@@ -36,13 +37,31 @@ QMessageBox::Icon toQt(BoxIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Centred over the window it belongs to. Qt centres a box by guessing the frames from the other windows'
+// and, where a frame has no left edge (mutter's), takes them to be 10 pixels at the sides and 40 at the top,
+// which puts the box that much left of and above the centre.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    // QMessageBox takes its final size here, before the window is mapped.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        if (const QWidget* owner = parentWidget())
+            PlaceCentredOver(*this, *owner->window());
+    }
+};
+
 // A yes/no question has no cancel answer. QMessageBox makes No its escape button, so Escape, the close box and
 // Alt+F4 would each answer No; here the box ends only by Yes or No, and Escape says so to a screen reader's user.
-class QuestionBox : public QMessageBox
+class QuestionBox : public CentredBox
 {
 public:
     QuestionBox(const MessageBoxRequest& request, QWidget* owner)
-        : QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Yes | QMessageBox::No, owner)
+        : CentredBox(toQt(request.icon), request.heading, request.text, QMessageBox::Yes | QMessageBox::No, owner)
     {
         setDefaultButton(QMessageBox::Yes);
         setWindowFlag(Qt::WindowCloseButtonHint, false); // QMessageBox adds one whatever the flags given
@@ -55,7 +74,7 @@ protected:
             TellWhatToDoInstead(*this, QCoreApplication::translate("varnel::MessageBoxes", "Answer Yes or No."));
             return;
         }
-        QMessageBox::keyPressEvent(event);
+        CentredBox::keyPressEvent(event);
     }
 
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
@@ -88,7 +107,7 @@ void makeRoomForInk(QLabel& label)
     label.setContentsMargins(0, overflow(-ink.top() - line.ascent()), 0, overflow(ink.bottom() - line.descent()));
 }
 
-int exec(QMessageBox&& box)
+int exec(CentredBox&& box)
 {
     makeRoomForInk(*box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")));
     platform::AskForDialogFrame(box);
@@ -100,7 +119,7 @@ BoxAnswer showOnScreen(const MessageBoxRequest& request)
     QWidget* owner = QApplication::activeWindow();
     if (request.buttons == BoxButtons::YesNo)
         return answerOf(exec(QuestionBox(request, owner)));
-    return answerOf(exec(QMessageBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner)));
+    return answerOf(exec(CentredBox(toQt(request.icon), request.heading, request.text, QMessageBox::Ok, owner)));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ui/platform/startup/heldmessages.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 
 #include <cstdio>
@@ -41,11 +44,35 @@ QByteArray describedVariable(const char* name)
     return name + (value.isEmpty() ? QByteArray(" is not set") : '=' + value);
 }
 
-[[noreturn]] void reportNoDisplay()
+// The Wayland display named by WAYLAND_DISPLAY: a socket in XDG_RUNTIME_DIR, or the path it gives.
+bool waylandDisplayExists()
 {
-    std::fprintf(stderr, "%s: cannot open a display (%s, %s); start it from a graphical desktop session\n",
-                 holding().programName.constData(), describedVariable("DISPLAY").constData(),
-                 describedVariable("WAYLAND_DISPLAY").constData());
+    const QString name = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        return false;
+    const QDir runtime(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    return QFileInfo::exists(QDir::isAbsolutePath(name) ? name : runtime.filePath(name));
+}
+
+// Qt's fatal message ends with the list of the platform plugins found: "Available platform plugins are:
+// eglfs, ..., xcb."
+bool waylandPluginListed(const QString& fatalText)
+{
+    static const QRegularExpression listed(QStringLiteral("Available platform plugins are:[^\\n]*\\bwayland\\b"));
+    return listed.match(fatalText).hasMatch();
+}
+
+[[noreturn]] void reportNoDisplay(const QString& fatalText)
+{
+    const QByteArray display = describedVariable("DISPLAY"), wayland = describedVariable("WAYLAND_DISPLAY");
+    if (waylandDisplayExists() && !waylandPluginListed(fatalText))
+        std::fprintf(stderr,
+                     "%s: cannot use the Wayland display (%s, %s): Qt's Wayland platform plugin is not "
+                     "installed (Debian's package qt6-wayland)\n",
+                     holding().programName.constData(), wayland.constData(), display.constData());
+    else
+        std::fprintf(stderr, "%s: cannot open a display (%s, %s); start it from a graphical desktop session\n",
+                     holding().programName.constData(), display.constData(), wayland.constData());
     std::fflush(stderr);
     std::_Exit(holding().exitCode);
 }
@@ -77,7 +104,7 @@ void passOn(const HeldMessage& message)
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg && isPlatformFailure(text) && heldConnectionFailure())
-        reportNoDisplay();
+        reportNoDisplay(text);
     const HeldMessage message{type, context.file, context.line, context.function, context.category, text};
     if (type != QtFatalMsg) {
         holding().messages.push_back(message);

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# play_game_nested_wayland.sh VARNEL gnome|kde [SCALE]
+# Plays one whole game on a Wayland desktop as its users have it: GNOME's mutter or KDE Plasma's kwin_wayland,
+# nested on a virtual X display at the integer scale SCALE (default 1), in that desktop's session environment
+# and with no QT_QPA_PLATFORM, so that the game makes its own choice (XWayland on GNOME, Wayland on KDE). A
+# refused name answered by its warning box, two names, the result, "Thank you!", the About dialog, the exit
+# question answered No, then File > Exit answered Yes: the game must end with exit code 0. Along the way, from
+# what the compositor reports: the About dialog's and the exit question's frames stand centred over the main
+# window's within 2 pixels, and offer no maximising; on GNOME no minimising either, and the question no close
+# box.
+# Catches: dialogs that open at the screen's corner or beside the main window, Qt's own title bar with its
+# minimise and maximise boxes where the desktop draws its own frames, and a game that cannot be played to its
+# end on either desktop.
+set -euo pipefail
+game=$1
+desktop=$2
+source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/nested_wayland.sh"
+# The desktop's scale, not Qt's: the virtual display is made large enough for the compositor's window at it.
+scale=${3:-1}
+finish() {
+    local status=$?
+    [ "$status" -eq 0 ] || { print_game_log; tail -n 20 "$session/compositor.log" >&2; }
+    stop_nested_desktop
+    stop_display
+}
+trap finish EXIT
+
+fail() {
+    echo "$desktop at scale $scale: $1" >&2
+    exit 1
+}
+
+is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "$1"; }
+has_keyboard() { [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]; }
+box_is_open() { is_open Quintavel; }
+framed() { [ -n "$(nested_frame "$1")" ]; }
+
+# choose MENU ITEM TITLE: Alt+MENU, then ITEM, until the window TITLE opens. A menu, a window of its own, takes
+# keys only once it is shown, which the compositor may take longer for; then the menu is closed by Escape and
+# asked for again, three times at most.
+choose() {
+    local attempt tenths
+    for attempt in 1 2 3; do
+        xdotool key "alt+$1"
+        sleep 0.5
+        xdotool key "$2"
+        for tenths in $(seq 50); do
+            is_open "$3" && return 0
+            sleep 0.1
+        done
+        xdotool key Escape
+    done
+    fail "alt+$1 $2 did not open $3"
+}
+
+# check_dialog TITLE WHAT CLOSE: the dialog's frame stands centred over the main window's within 2 pixels and
+# offers no maximising (nor minimising, on GNOME); CLOSE 1 when it must offer closing, 0 when it must not.
+check_dialog() {
+    local x y width height minimise maximise close off_x off_y
+    wait_until "$2 is framed" framed "$1"
+    read -r x y width height minimise maximise close < <(nested_frame "$1")
+    off_x=$((2 * x + width - 2 * main_x - main_width))
+    off_y=$((2 * y + height - 2 * main_y - main_height))
+    if [ "${off_x#-}" -gt 4 ] || [ "${off_y#-}" -gt 4 ]; then
+        fail "$2's frame $x $y ${width}x$height is not centred over the main window's" \
+            "$main_x $main_y ${main_width}x$main_height"
+    fi
+    echo "$2: frame $x $y ${width}x$height, its centre off the main window's by $((off_x / 2)) $((off_y / 2));" \
+        "offers minimise $minimise, maximise $maximise, close $close"
+    # Where the compositor's window is wanted as a picture (VARNEL_SCREENSHOTS=folder), with each dialog open.
+    [ -z "${VARNEL_SCREENSHOTS:-}" ] ||
+        import -window "$nested_window" "$VARNEL_SCREENSHOTS/$desktop-scale$scale-${2// /-}.png"
+    [ "$maximise" -eq 0 ] || fail "$2 offers maximising"
+    [ "$desktop" = kde ] || [ "$minimise" -eq 0 ] || fail "$2 offers minimising"
+    [ "$desktop" = kde ] && [ "$3" -eq 0 ] && return 0 # KWin offers closing every dialog
+    [ "$close" -eq "$3" ] || fail "$2 offers closing: $close, expected $3"
+}
+
+start_display
+start_nested_desktop "$desktop"
+game_log=$(mktemp)
+env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR DISPLAY="$nested_x11_display" XAUTHORITY="$nested_x11_authority" \
+    "$game" >"$game_log" 2>&1 &
+game_pid=$!
+pages_by_name=1
+wait_for_page "Welcome"
+# On GNOME the main window stands on XWayland, framed by mutter; not there if the game took Wayland.
+wait_until "the compositor frames the main window" framed "Quintavel Varnel 2.0"
+read -r main_x main_y main_width main_height _ < <(nested_frame "Quintavel Varnel 2.0")
+wait_until "the game has the keyboard" has_keyboard
+
+xdotool key Return
+wait_for_page "Step 1"
+xdotool type --delay 20 -- "--x"
+xdotool key Return
+wait_until "the warning box opens" box_is_open
+check_dialog Quintavel "the warning box" 1
+xdotool key Return
+wait_until "the warning box closes" eval '! box_is_open'
+page_is "Step 1"
+wait_until "the game has the keyboard again" has_keyboard
+
+xdotool key ctrl+a BackSpace
+xdotool type --delay 20 "Romeo"
+xdotool key Return
+wait_for_page "Step 2"
+xdotool type --delay 20 "Juliet"
+xdotool key Return
+wait_for_page "Result"
+xdotool key Return
+wait_for_page "Welcome"
+
+choose h a "About Quintavel Varnel 2.0"
+check_dialog "About Quintavel Varnel 2.0" "the About dialog" 1
+xdotool key Return
+wait_until "the About dialog closes" eval '! is_open "About Quintavel Varnel 2.0"'
+wait_until "the game has the keyboard again" has_keyboard
+
+choose f x Quintavel
+check_dialog Quintavel "the exit question" 0
+xdotool key n
+wait_until "the exit question closes" eval '! box_is_open'
+page_is "Welcome"
+wait_until "the game has the keyboard again" has_keyboard
+
+choose f x Quintavel
+xdotool key y
+expect_game_ends_with_zero "File > Exit, Yes"
+echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"
