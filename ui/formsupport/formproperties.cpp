@@ -3,13 +3,16 @@
 #include "ui/formsupport/palette.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
+#include <QtMath>
 
 #include <vector>
 
@@ -48,21 +51,31 @@ QLabel* wrappedLabelSizedToText(QWidget* widget)
     return label && label->wordWrap() && label->property("autoSize").toBool() ? label : nullptr;
 }
 
+// How far below the top of the label its line of text has its baseline: the font's ascent, or more where letters
+// that the font lacks come from a fallback font whose ascent is larger (Noto Sans CJK's, for Chinese), since Qt
+// sets the line's baseline by the largest ascent of the fonts drawing it.
+int baselineOf(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? qMax(label.fontMetrics().ascent(), qCeil(line.ascent())) : label.fontMetrics().ascent();
+}
+
 // A line of text as drawn at the top left: the font's line, and wherever bold strokes or deep descenders
 // reach beyond it.
 QSize lineExtent(const QLabel& label)
 {
-    const QFontMetrics metrics = label.fontMetrics();
-    const QRect ink = metrics.boundingRect(label.text());
-    return label.sizeHint().expandedTo(QSize(ink.right() + 1, metrics.ascent() + ink.bottom() + 1));
+    const QRect ink = label.fontMetrics().boundingRect(label.text());
+    return label.sizeHint().expandedTo(QSize(ink.right() + 1, baselineOf(label) + ink.bottom() + 1));
 }
 
 // A line of fixed size at the top of its label keeps its size unless the ink of its text reaches below it: a
 // descender in a font whose lines sit lower than Tahoma's ("y" and "ą" in Noto Sans).
 void growDownToInk(QLabel& label)
 {
-    const QFontMetrics metrics = label.fontMetrics();
-    const int inkBottom = metrics.ascent() + metrics.boundingRect(label.text()).bottom() + 1;
+    const int inkBottom = baselineOf(label) + label.fontMetrics().boundingRect(label.text()).bottom() + 1;
     if (inkBottom > label.height())
         label.resize(label.width(), inkBottom);
 }
