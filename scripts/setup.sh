@@ -17,6 +17,9 @@ play_packages=(
     libxcb1-dev
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
+    # the letters Tahoma lacks, for the translations and for names in any script: Chinese, Japanese and Korean
+    # (fonts-noto-cjk), Devanagari, Thai and Arabic-script letters (fonts-noto-core)
+    fonts-noto-cjk fonts-noto-core
     # the game on a Wayland desktop
     qt6-wayland
 )
@@ -24,7 +27,7 @@ test_packages=(
     # the sanitizer build and the fuzzers
     clang libclang-rt-14-dev
     # desktops without Tahoma, for the tests: other sans-serif families
-    fonts-noto-core fonts-liberation2
+    fonts-liberation2
     # end-to-end tests and screenshots under a virtual display
     xvfb xauth xdotool openbox x11-utils imagemagick
     # a Wayland desktop for the end-to-end game
