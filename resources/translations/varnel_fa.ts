@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>خوش آمدید! با «شروع» کاوش سایبرنتیکی را با اسم آقا پسر و دختر خانم آغاز کنید!</translation>
+        <translation>خوش آمدید! با «شروع» کاوش سایبرنتیکی را با اسم آقا پسر و خانم آغاز کنید!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>&amp;Back...</source>
-        <translation>&amp;بازگشت...</translation>
+        <translation>باز&amp;گشت...</translation>
     </message>
     <message>
         <source>Step 2</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>اسم دختر خانم را بنویسید!</translation>
+        <translation>اسم خانم را بنویسید!</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -96,11 +96,11 @@
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation>&amp;بازگشت</translation>
+        <translation>باز&amp;گشت</translation>
     </message>
     <message>
         <source>Lady&apos;s name</source>
-        <translation>اسم دختر خانم</translation>
+        <translation>اسم خانم</translation>
     </message>
     <message>
         <source>Result</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>&amp;File</source>
-        <translation>&amp;پرونده</translation>
+        <translation>پرو&amp;نده</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;راهنما</translation>
+        <translation>را&amp;هنما</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>&amp;بستن</translation>
+        <translation>بس&amp;تن</translation>
     </message>
     <message>
         <source>Copyright © 2026 Quintavel. All rights reserved.</source>

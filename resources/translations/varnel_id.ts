@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Enter the guy&apos;s name!</source>
-        <translation>Masukkan nama si pria!</translation>
+        <translation>Ketik nama si pria!</translation>
     </message>
     <message>
         <source>Man</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>Masukkan nama si wanita!</translation>
+        <translation>Ketik nama si wanita!</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -260,11 +260,11 @@
     </message>
     <message>
         <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Hak cipta © 2026 Quintavel. Semua hak dilindungi undang-undang.</translation>
+        <translation>© 2026 Quintavel. Hak cipta dilindungi.</translation>
     </message>
     <message>
         <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Ditulis oleh Ilse Marrowby untuk Quintavel, Saltmere.</translation>
+        <translation>Karya Ilse Marrowby untuk Quintavel, Saltmere.</translation>
     </message>
     <message>
         <source>Portrait</source>

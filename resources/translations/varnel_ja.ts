@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Enter the guy&apos;s name!</source>
-        <translation>彼の名前を入力してください！</translation>
+        <translation>彼の名前を教えてね！</translation>
     </message>
     <message>
         <source>Man</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>彼女の名前を入力してください！</translation>
+        <translation>彼女の名前を教えてね！</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Saltmere の Quintavel のために Ilse Marrowby が書きました。</translation>
+        <translation>制作: Ilse Marrowby（Quintavel、Saltmere）</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Авторське право © 2026 Quintavel. Усі права захищено.</translation>
+        <translation>© 2026 Quintavel. Усі права захищено.</translation>
     </message>
     <message>
         <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>

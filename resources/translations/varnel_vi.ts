@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>Enter the guy&apos;s name!</source>
-        <translation>Hãy nhập tên chàng trai!</translation>
+        <translation>Nhập tên chàng trai!</translation>
     </message>
     <message>
         <source>Man</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Enter the lady&apos;s name!</source>
-        <translation>Hãy nhập tên cô gái!</translation>
+        <translation>Nhập tên cô gái!</translation>
     </message>
     <message>
         <source>Woman</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Bản quyền © 2026 Quintavel. Mọi quyền được bảo lưu.</translation>
+        <translation>© 2026 Quintavel. Mọi quyền được bảo lưu.</translation>
     </message>
     <message>
         <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>欢迎！点击“开始”，开启你的赛博探秘之旅。请准备好他的名字，还有她的名字！</translation>
+        <translation>欢迎！点击“开始”，开启你的赛博探秘之旅。请准备好他和她的名字！</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>

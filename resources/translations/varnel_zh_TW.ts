@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>歡迎！按一下「開始」，展開你的賽博探秘之旅。請準備好他的名字，還有她的名字！</translation>
+        <translation>歡迎！按一下「開始」，展開你的賽博探秘之旅。請準備好他和她的名字！</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>

@@ -30,6 +30,8 @@ namespace {
 
 // English first, as the build lists them.
 const QStringList Languages = QStringLiteral(VARNEL_LANGUAGES).split(u' ');
+// Translations whose About dialog is too narrow for a line in a font wider than Tahoma; their texts are being reworded.
+const QStringList KnownTooWideInAbout = {u"de"_s, u"es"_s, u"pt_BR"_s, u"pl"_s, u"tr"_s, u"ru"_s};
 const QStringList Pages = {u"Welcome"_s, u"Step 1"_s, u"Step 2"_s, u"Result"_s, u"About"_s};
 
 // The Begin button's caption, by which a test tells which translation is installed.
@@ -311,7 +313,8 @@ void TestLanguages::translatesEveryText()
     QVERIFY(translated > 60);
 }
 
-// Catches: a translated text cut off by its control, or pushed over another control, with any verdict.
+// Catches: a translated text cut off by its control, pushed over another control or beyond the page's edge, with
+// any verdict; or drawn as boxes for letters that no font has.
 void TestLanguages::textsFitTheirControls_data()
 {
     QTest::addColumn<QString>("language");
@@ -349,6 +352,13 @@ void TestLanguages::textsFitTheirControls()
     }
     for (const QString& pair : overlaps(shown))
         QVERIFY2(englishOverlaps_[page].count(pair), qPrintable(pair));
+    for (const auto& [name, control] : textControls(shown)) {
+        const bool within = shown->rect().contains(drawnArea(control));
+        if (!within && page == u"About"_s && KnownTooWideInAbout.contains(language))
+            QEXPECT_FAIL("", "the copyright or author line is wider than the dialog in DejaVu Sans or Noto Sans",
+                         Continue);
+        QVERIFY2(within, qPrintable(name + u" reaches beyond the page"_s));
+    }
 }
 
 // Catches: two buttons of one page, or a button and a menu title, sharing a letter, where Alt+letter then

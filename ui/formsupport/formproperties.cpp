@@ -80,11 +80,32 @@ void growDownToInk(QLabel& label)
         label.resize(label.width(), inkBottom);
 }
 
+// The height wrapped text needs at a width: its lines, and the ink of its letters where it reaches below the last
+// line, as the tails of Persian ی and ر reach below a line of Noto Sans.
+int wrappedHeight(const QLabel& label, int width)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption wrapped;
+    wrapped.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapped);
+    layout.beginLayout();
+    qreal lastBaseline = 0;
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lastBaseline = top + line.ascent();
+        top += line.height();
+    }
+    layout.endLayout();
+    const int inkBottom = qCeil(lastBaseline) + label.fontMetrics().tightBoundingRect(label.text()).bottom() + 1;
+    return qMax(label.heightForWidth(width), inkBottom);
+}
+
 // One line takes the size it needs; wrapped lines keep the width and take the height they need.
 void sizeToText(QWidget* widget)
 {
     if (QLabel* label = wrappedLabelSizedToText(widget))
-        label->resize(label->width(), label->heightForWidth(label->width()));
+        label->resize(label->width(), wrappedHeight(*label, label->width()));
     else if (auto* line = qobject_cast<QLabel*>(widget))
         line->resize(lineExtent(*line));
     else
@@ -131,7 +152,7 @@ private:
                 continue;
             QRect geometry = geometryIn(control, size);
             if (control.wrappedLabelSizedToText)
-                geometry.setHeight(control.wrappedLabelSizedToText->heightForWidth(geometry.width()));
+                geometry.setHeight(wrappedHeight(*control.wrappedLabelSizedToText, geometry.width()));
             // Qt mirrors what layouts place, but not a child's own geometry.
             if (container_->layoutDirection() == Qt::RightToLeft)
                 geometry.moveLeft(size.width() - geometry.x() - geometry.width());
