@@ -28,8 +28,9 @@ test_packages=(
     clang libclang-rt-14-dev
     # desktops without Tahoma, for the tests: other sans-serif families
     fonts-liberation2
-    # end-to-end tests and screenshots under a virtual display
-    xvfb xauth xdotool openbox x11-utils imagemagick
+    # end-to-end tests and screenshots under a virtual display; xmodmap maps the letters of names that no keyboard
+    # layout has (Chinese characters) to spare keys for the screenshots
+    xvfb xauth xdotool openbox x11-utils x11-xserver-utils imagemagick
     # a Wayland desktop for the end-to-end game
     weston
     # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
