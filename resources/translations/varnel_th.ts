@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Welcome! Click begin to start your cybernetic enquiry. Make sure you have the guy&apos;s name and also the lady&apos;s! </source>
-        <translation>ยินดี​ต้อนรับ! คลิก​“เริ่ม”​เพื่อ​เริ่ม​การ​สืบค้น​แบบ​ไซเบอร์เนติกส์​ของ​คุณ เตรียม​ชื่อ​ฝ่าย​ชาย​และ​ชื่อ​ฝ่าย​หญิง​ไว้​ให้​พร้อม​นะ!</translation>
+        <translation>ยินดี​ต้อนรับ! คลิก​“เริ่ม”​เพื่อ​เริ่ม​การ​สืบค้น​แบบ​ไซเบอร์เนติกส์​ของ​คุณ เตรียม​ชื่อ​ฝ่ายชาย​และ​ชื่อ​ฝ่ายหญิง​ไว้​ให้​พร้อม​นะ!</translation>
     </message>
     <message>
         <source>Opens the maker&apos;s home page in your browser</source>

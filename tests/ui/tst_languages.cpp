@@ -178,6 +178,8 @@ private slots:
     void andTakesTheFormTheLadysNameAsks();
     void namesShowInEveryScript_data();
     void namesShowInEveryScript();
+    void welcomeTextKeepsNoWordAlone_data();
+    void welcomeTextKeepsNoWordAlone();
 
 private:
     void showWindowsIn(const QString& language);
@@ -636,6 +638,42 @@ void TestLanguages::namesShowInEveryScript()
     for (QWidget* shown : {static_cast<QWidget*>(control<QLabel>("Label5")), static_cast<QWidget*>(field(2))})
         QVERIFY2(drawnAsBoxes(name, shown->font()).isEmpty(), qPrintable(drawnAsBoxes(name, shown->font())));
     QVERIFY(labelShowsAllItsText(*control<QLabel>("Label5")));
+}
+
+// Catches: the Welcome text wrapping with one word alone on its last line, or Thai, written without spaces, not
+// wrapping at all and cut (its words are parted by zero-width spaces, which Qt breaks at without a dictionary).
+void TestLanguages::welcomeTextKeepsNoWordAlone_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages.mid(Languages.indexOf(u"zh_CN"_s)))
+        QTest::newRow(qPrintable(language)) << language;
+    QTest::newRow("en") << u"en"_s;
+}
+
+void TestLanguages::welcomeTextKeepsNoWordAlone()
+{
+    QFETCH(QString, language);
+
+    showWindowsIn(language);
+    const QLabel* welcome = control<QLabel>("Label2");
+    QTextLayout layout(welcome->text(), welcome->font());
+    QTextOption wrapped;
+    wrapped.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapped);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(welcome->width());
+        lines << welcome->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    // A word ends at a space or a zero-width space; Chinese and Japanese, written without either, break between
+    // any two characters, and a lone word there is a few characters.
+    const QString& last = lines.back();
+    const bool alone =
+        welcome->text().contains(u' ') ? !last.contains(u' ') && !last.contains(QChar(0x200b)) : last.size() <= 4;
+    QVERIFY2(lines.size() == 1 || !alone, qPrintable(lines.join(u" | "_s)));
+    QVERIFY(labelShowsAllItsText(*welcome));
 }
 
 VARNEL_TEST_MAIN(TestLanguages)
