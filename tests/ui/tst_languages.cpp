@@ -30,7 +30,8 @@ namespace {
 
 // English first, as the build lists them.
 const QStringList Languages = QStringLiteral(VARNEL_LANGUAGES).split(u' ');
-// Translations whose About dialog is too narrow for a line in a font wider than Tahoma; their texts are being reworded.
+// Translations with a copyright or author line wider than the About dialog in DejaVu Sans or Noto Sans, though not
+// in Tahoma.
 const QStringList KnownTooWideInAbout = {u"de"_s, u"es"_s, u"pt_BR"_s, u"pl"_s, u"tr"_s, u"ru"_s};
 const QStringList Pages = {u"Welcome"_s, u"Step 1"_s, u"Step 2"_s, u"Result"_s, u"About"_s};
 
