@@ -57,6 +57,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # for. Without qt6-wayland the game runs through XWayland on a Wayland desktop, without saying so. Qt hands
 # the web pages to xdg-open of xdg-utils; without it the links do nothing.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-wine, qt6-wayland, xdg-utils")
+# The letters of the translations and of names that neither Tahoma nor DejaVu has: Chinese, Japanese and Korean,
+# Devanagari and Thai. A desktop in one of those languages has its fonts already; elsewhere a name in them would
+# show as boxes.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-core")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
 set(CPACK_VARNEL_APP_ID ${VARNEL_APP_ID})

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the game and takes screenshots of its four pages into docs/: on a light desktop (with the About
-# dialog), in German and in Arabic, on a dark one (qt6ct's "darker" colour scheme, with the exit question,
-# which follows the desktop) and at scale 2; and of the About dialog over the main window under the window
+# dialog), in German, in Arabic, in Japanese and in Persian, on a dark one (qt6ct's "darker" colour scheme, with
+# the exit question, which follows the desktop) and at scale 2; and of the About dialog over the main window under the window
 # managers of GNOME, KDE Plasma and Xfce, with their frames.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,6 +9,7 @@ scripts/setup.sh
 cmake --preset release >/dev/null
 cmake --build --preset release --target varnel
 source tests/e2e/xsession.sh
+source tests/e2e/spare_keys.sh
 trap stop_display EXIT
 
 # drawn WINDOW: true when two captures of the window, one right after the other, are the same: it has drawn
@@ -62,6 +63,7 @@ play_and_shoot() {
         # xdotool types a letter missing from the layout by mapping it to a spare key for the moment; typed
         # so on the US layout, the game lost the first Arabic letter of each name, on the Arabic one none.
         setxkbmap -layout "$3"
+        map_spare_keys "$guy$lady"
         start_game_in "$2" build/release/app/varnel
     else
         start_game build/release/app/varnel
@@ -104,6 +106,11 @@ end_game
 play_and_shoot de- de de Jürgen Käthe
 end_game
 play_and_shoot ar- ar ara مروان ليلى
+end_game
+# In Japanese, the names in kanji, and in Persian, mirrored, on the Persian keyboard.
+play_and_shoot ja- ja us 太郎 花子
+end_game
+play_and_shoot fa- fa ir رامین سارا
 end_game
 
 settings=$(mktemp -d)

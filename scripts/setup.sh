@@ -18,6 +18,9 @@ play_packages=(
     libxcb1-dev
     # fonts the windows are laid out for
     fonts-wine fonts-dejavu-core
+    # the letters Tahoma lacks, for the translations and for names in any script: Chinese, Japanese and Korean
+    # (fonts-noto-cjk), Devanagari, Thai and Arabic-script letters (fonts-noto-core)
+    fonts-noto-cjk fonts-noto-core
     # the game on a Wayland desktop
     qt6-wayland
     # the Debian package, built by cpack as the README's install steps say: dpkg-shlibdeps finds its
@@ -30,9 +33,10 @@ test_packages=(
     # the sanitizer build and the fuzzers
     clang libclang-rt-14-dev
     # desktops without Tahoma, for the tests: other sans-serif families
-    fonts-noto-core fonts-liberation2
-    # end-to-end tests and screenshots under a virtual display
-    xvfb xauth xdotool openbox x11-utils imagemagick
+    fonts-liberation2
+    # end-to-end tests and screenshots under a virtual display; xmodmap maps the letters of names that no keyboard
+    # layout has (Chinese characters) to spare keys for the screenshots
+    xvfb xauth xdotool openbox x11-utils x11-xserver-utils imagemagick
     # Wayland desktops for the end-to-end games: Weston, and the Wayland compositors of GNOME (mutter, above)
     # and KDE Plasma, with the Xwayland they start for X11 programs
     weston kwin-wayland xwayland

@@ -198,6 +198,21 @@
         <source>Are you sure you want to exit?</source>
         <translation>¿Seguro que quieres salir?</translation>
     </message>
+    <message>
+        <source>%1 and %2 are %3</source>
+        <comment>before a name that takes the second and</comment>
+        <translation>%1 e %2 son %3</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>before a name that takes the second and</comment>
+        <translation>e</translation>
+    </message>
+    <message>
+        <source>(?!)</source>
+        <comment>a regular expression for the start of the names before which and takes its second form; (?!) matches none</comment>
+        <translation>h?(í|i(?![aeiou]))</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -198,6 +198,21 @@
         <source>Are you sure you want to exit?</source>
         <translation>Vuoi davvero uscire?</translation>
     </message>
+    <message>
+        <source>%1 and %2 are %3</source>
+        <comment>before a name that takes the second and</comment>
+        <translation>%1 ed %2 sono %3</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <comment>before a name that takes the second and</comment>
+        <translation>ed</translation>
+    </message>
+    <message>
+        <source>(?!)</source>
+        <comment>a regular expression for the start of the names before which and takes its second form; (?!) matches none</comment>
+        <translation>[eéè]</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

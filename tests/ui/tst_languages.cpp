@@ -6,12 +6,15 @@
 #include "ui/shell/translations.h"
 
 #include <QDir>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 #include <QXmlStreamReader>
 
@@ -25,8 +28,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList Languages = {u"en"_s, u"de"_s, u"fr"_s, u"es"_s, u"pt_BR"_s, u"it"_s,
-                               u"pl"_s, u"tr"_s, u"ru"_s, u"ar"_s, u"he"_s};
+// English first, as the build lists them.
+const QStringList Languages = QStringLiteral(VARNEL_LANGUAGES).split(u' ');
+// Translations with a copyright or author line wider than the About dialog in DejaVu Sans or Noto Sans, though not
+// in Tahoma.
+const QStringList KnownTooWideInAbout = {u"de"_s, u"es"_s, u"pt_BR"_s, u"pl"_s, u"tr"_s, u"ru"_s};
 const QStringList Pages = {u"Welcome"_s, u"Step 1"_s, u"Step 2"_s, u"Result"_s, u"About"_s};
 
 // The Begin button's caption, by which a test tells which translation is installed.
@@ -59,14 +65,29 @@ std::map<QString, QWidget*> textControls(QWidget* page)
     return controls;
 }
 
-// Pairs of controls whose rectangles overlap, named "first/second".
+// Where a control draws: a line of text at the top of its label down to the lowest ink of its text. A label grows
+// down to hold its font's line, and a fallback font's line reaches lower than Tahoma's (Thai's, for its marks
+// below the letters): that part of the label stays empty unless the text has such marks.
+QRect drawnArea(QWidget* control)
+{
+    auto* label = qobject_cast<QLabel*>(control);
+    if (!label || label->wordWrap())
+        return control->geometry();
+    const QFontMetrics metrics = label->fontMetrics();
+    const int inkBottom = metrics.ascent() + metrics.tightBoundingRect(label->text()).bottom() + 1;
+    QRect area = label->geometry();
+    area.setHeight(qMin(area.height(), inkBottom));
+    return area;
+}
+
+// Pairs of controls that draw over each other, named "first/second".
 std::set<QString> overlaps(QWidget* page)
 {
     std::set<QString> pairs;
     const auto controls = textControls(page);
     for (auto first = controls.begin(); first != controls.end(); ++first) {
         for (auto second = std::next(first); second != controls.end(); ++second) {
-            if (first->second->geometry().intersects(second->second->geometry()))
+            if (drawnArea(first->second).intersects(drawnArea(second->second)))
                 pairs.insert(first->first + u'/' + second->first);
         }
     }
@@ -100,6 +121,21 @@ QStringList menuTitles()
     for (QAction* menu : Form1->findChild<QMenuBar*>()->actions())
         titles << menu->text();
     return titles;
+}
+
+// The characters of a text that its font and the fallback fonts draw as boxes (no glyph), or an empty text.
+QString drawnAsBoxes(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0))
+            return text + u" in "_s + run.rawFont().familyName();
+    }
+    return {};
 }
 
 // The placeholders (%1, %2, ...) a text holds, in order of their numbers.
@@ -141,6 +177,12 @@ private slots:
     void boxesSpeakTheLanguage_data();
     void boxesSpeakTheLanguage();
     void playsInGermanWithTheKeys();
+    void andTakesTheFormTheLadysNameAsks_data();
+    void andTakesTheFormTheLadysNameAsks();
+    void namesShowInEveryScript_data();
+    void namesShowInEveryScript();
+    void welcomeTextKeepsNoWordAlone_data();
+    void welcomeTextKeepsNoWordAlone();
 
 private:
     void showWindowsIn(const QString& language);
@@ -210,6 +252,22 @@ void TestLanguages::picksTheFirstLanguageItHas_data()
     QTest::newRow("Brazilian Portuguese") << QLocale(u"pt_BR"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
     QTest::newRow("Arabic in Egypt") << QLocale(u"ar_EG"_s) << u"اب&دأ..."_s << u"&نعم"_s << Qt::RightToLeft;
     QTest::newRow("Hebrew") << QLocale(u"he_IL"_s) << u"&התחלה..."_s << u"&כן"_s << Qt::RightToLeft;
+    QTest::newRow("Portuguese in Portugal: Brazilian")
+        << QLocale(u"pt_PT"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
+    QTest::newRow("Portuguese in Angola: Brazilian")
+        << QLocale(u"pt_AO"_s) << u"&Começar..."_s << u"&Sim"_s << Qt::LeftToRight;
+    QTest::newRow("Chinese in China") << QLocale(u"zh_CN"_s) << u"开始(&B)..."_s << u"是(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Chinese in Singapore: Simplified")
+        << QLocale(u"zh_SG"_s) << u"开始(&B)..."_s << u"是(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Chinese in Taiwan") << QLocale(u"zh_TW"_s) << u"開始(&B)..."_s << u"是(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Chinese in Hong Kong: Traditional")
+        << QLocale(u"zh_HK"_s) << u"開始(&B)..."_s << u"是(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Japanese") << QLocale(u"ja_JP"_s) << u"開始(&B)..."_s << u"はい(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Hindi: Qt's texts of our own")
+        << QLocale(u"hi_IN"_s) << u"शुरू करें(&B)..."_s << u"हाँ(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Thai: Qt's texts of our own")
+        << QLocale(u"th_TH"_s) << u"เริ่ม(&B)..."_s << u"ใช่(&Y)"_s << Qt::LeftToRight;
+    QTest::newRow("Persian") << QLocale(u"fa_IR"_s) << u"&شروع..."_s << u"&بله"_s << Qt::RightToLeft;
 }
 
 void TestLanguages::picksTheFirstLanguageItHas()
@@ -260,7 +318,8 @@ void TestLanguages::translatesEveryText()
     QVERIFY(translated > 60);
 }
 
-// Catches: a translated text cut off by its control, or pushed over another control, with any verdict.
+// Catches: a translated text cut off by its control, pushed over another control or beyond the page's edge, with
+// any verdict; or drawn as boxes for letters that no font has.
 void TestLanguages::textsFitTheirControls_data()
 {
     QTest::addColumn<QString>("language");
@@ -292,8 +351,21 @@ void TestLanguages::textsFitTheirControls()
     }
     for (QPushButton* button : shown->findChildren<QPushButton*>())
         QVERIFY2(buttonShowsAllItsText(*button), qPrintable(button->text()));
+    for (QWidget* control : shown->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(control))
+            QVERIFY2(drawnAsBoxes(label->text(), label->font()).isEmpty(), qPrintable(label->text()));
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            QVERIFY2(drawnAsBoxes(button->text(), button->font()).isEmpty(), qPrintable(button->text()));
+    }
     for (const QString& pair : overlaps(shown))
         QVERIFY2(englishOverlaps_[page].count(pair), qPrintable(pair));
+    for (const auto& [name, control] : textControls(shown)) {
+        const bool within = shown->rect().contains(drawnArea(control));
+        if (!within && page == u"About"_s && KnownTooWideInAbout.contains(language))
+            QEXPECT_FAIL("", "the copyright or author line is wider than the dialog in DejaVu Sans or Noto Sans",
+                         Continue);
+        QVERIFY2(within, qPrintable(name + u" reaches beyond the page"_s));
+    }
 }
 
 // Catches: two buttons of one page, or a button and a menu title, sharing a letter, where Alt+letter then
@@ -333,6 +405,7 @@ void TestLanguages::accessLettersKeepWordsJoined_data()
     QTest::addColumn<QString>("language");
     QTest::newRow("ar") << u"ar"_s;
     QTest::newRow("he") << u"he"_s;
+    QTest::newRow("fa") << u"fa"_s;
 }
 
 void TestLanguages::accessLettersKeepWordsJoined()
@@ -397,7 +470,7 @@ void TestLanguages::rightToLeftLanguagesMirrorEveryPage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("page");
     QTest::addColumn<bool>("mirrored");
-    for (const QString& language : {u"ar"_s, u"he"_s, u"de"_s}) {
+    for (const QString& language : {u"ar"_s, u"he"_s, u"fa"_s, u"de"_s}) {
         for (const QString& page : Pages)
             QTest::addRow("%s: %s", qPrintable(language), qPrintable(page))
                 << language << page << (language != u"de"_s);
@@ -518,6 +591,118 @@ void TestLanguages::playsInGermanWithTheKeys()
     QCOMPARE(lines.join(u' '), u"Romeo und Juliet sind ein ideales Ehepaar"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QTRY_COMPARE(shownPage(), u"Willkommen"_s);
+}
+
+// Catches: a language whose "and" changes before some names (Spanish e before the sound i, Italian ed before e)
+// keeping its first form there, or taking the second before other names; on the page and in the sentence a
+// screen reader says.
+void TestLanguages::andTakesTheFormTheLadysNameAsks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("guy");
+    QTest::addColumn<QString>("lady");
+    QTest::addColumn<QString>("names");
+
+    QTest::newRow("es: Isabel") << u"es"_s << u"Ignacio"_s << u"Isabel"_s << u"Ignacio e Isabel"_s;
+    QTest::newRow("es: Inés, in capitals") << u"es"_s << u"Pablo"_s << u"INÉS"_s << u"Pablo e INÉS"_s;
+    QTest::newRow("es: Íngrid") << u"es"_s << u"Pablo"_s << u"Íngrid"_s << u"Pablo e Íngrid"_s;
+    QTest::newRow("es: Irene") << u"es"_s << u"Pablo"_s << u"irene"_s << u"Pablo e irene"_s;
+    QTest::newRow("es: Hilda, a silent h") << u"es"_s << u"Pablo"_s << u"Hilda"_s << u"Pablo e Hilda"_s;
+    QTest::newRow("es: Hiedra, hie sounds y") << u"es"_s << u"Pablo"_s << u"Hiedra"_s << u"Pablo y Hiedra"_s;
+    QTest::newRow("es: Hialina, hia sounds y") << u"es"_s << u"Pablo"_s << u"Hialina"_s << u"Pablo y Hialina"_s;
+    QTest::newRow("es: Ana") << u"es"_s << u"Ignacio"_s << u"Ana"_s << u"Ignacio y Ana"_s;
+    QTest::newRow("es: Luisa, an i inside") << u"es"_s << u"Pablo"_s << u"Luisa"_s << u"Pablo y Luisa"_s;
+    QTest::newRow("es: a space before Isabel") << u"es"_s << u"Pablo"_s << u"  Isabel"_s << u"Pablo e Isabel"_s;
+    QTest::newRow("it: Elena") << u"it"_s << u"Marco"_s << u"Elena"_s << u"Marco ed Elena"_s;
+    QTest::newRow("it: Anna") << u"it"_s << u"Marco"_s << u"Anna"_s << u"Marco e Anna"_s;
+    QTest::newRow("en: Isabel") << u"en"_s << u"Ignacio"_s << u"Isabel"_s << u"Ignacio and Isabel"_s;
+    QTest::newRow("pt_BR: Isabel") << u"pt_BR"_s << u"Ignacio"_s << u"Isabel"_s << u"Ignacio e Isabel"_s;
+    QTest::newRow("de: Elena") << u"de"_s << u"Marco"_s << u"Elena"_s << u"Marco und Elena"_s;
+}
+
+void TestLanguages::andTakesTheFormTheLadysNameAsks()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, guy);
+    QFETCH(QString, lady);
+    QFETCH(QString, names);
+
+    showWindowsIn(language);
+    playTo(u"Result"_s, guy, lady);
+    QStringList lines;
+    for (const char* line : {"Label5", "Label6", "Label7"})
+        lines << control<QLabel>(line)->text();
+    QCOMPARE(lines.join(u' '), names);
+    QVERIFY2(control("TabSheet4")->accessibleName().startsWith(names),
+             qPrintable(control("TabSheet4")->accessibleName()));
+    // The next pass takes the form its own lady's name asks.
+    press("Button6");
+    playTo(u"Result"_s, guy, u"Zoe"_s);
+    QCOMPARE(control<QLabel>("Label6")->text(), QCoreApplication::translate("TForm1", "and"));
+}
+
+// Catches: a name in Chinese, Japanese, Korean, Devanagari, Thai, Persian or Vietnamese drawn as boxes on a
+// page of any language, where Tahoma and the desktop's sans-serif font lack its letters and no fallback font
+// has them; or Vietnamese letters that Tahoma lacks (ễ ư ơ) shown as boxes.
+void TestLanguages::namesShowInEveryScript_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Simplified Chinese") << u"王秀英"_s;
+    QTest::newRow("Traditional Chinese") << u"陳淑貞"_s;
+    QTest::newRow("Japanese") << u"さくら・佐藤"_s;
+    QTest::newRow("Korean") << u"김지민"_s;
+    QTest::newRow("Hindi") << u"सीता"_s;
+    QTest::newRow("Thai") << u"สมศรี"_s;
+    QTest::newRow("Persian, with a zero-width non-joiner") << u"مهر‌ناز"_s;
+    QTest::newRow("Vietnamese") << u"Nguyễn Thị Ngọc Ánh Hương Ơn"_s;
+    QTest::newRow("Ukrainian") << u"Ґалина Їжакевич"_s;
+}
+
+void TestLanguages::namesShowInEveryScript()
+{
+    QFETCH(QString, name);
+
+    showWindowsIn(u"en"_s);
+    playTo(u"Result"_s, name, name);
+    for (QWidget* shown : {static_cast<QWidget*>(control<QLabel>("Label5")), static_cast<QWidget*>(field(2))})
+        QVERIFY2(drawnAsBoxes(name, shown->font()).isEmpty(), qPrintable(drawnAsBoxes(name, shown->font())));
+    QVERIFY(labelShowsAllItsText(*control<QLabel>("Label5")));
+}
+
+// Catches: the Welcome text wrapping with one word alone on its last line, or Thai, written without spaces, not
+// wrapping at all and cut (its words are parted by zero-width spaces, which Qt breaks at without a dictionary).
+void TestLanguages::welcomeTextKeepsNoWordAlone_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString& language : Languages.mid(Languages.indexOf(u"zh_CN"_s)))
+        QTest::newRow(qPrintable(language)) << language;
+    QTest::newRow("en") << u"en"_s;
+}
+
+void TestLanguages::welcomeTextKeepsNoWordAlone()
+{
+    QFETCH(QString, language);
+
+    showWindowsIn(language);
+    const QLabel* welcome = control<QLabel>("Label2");
+    QTextLayout layout(welcome->text(), welcome->font());
+    QTextOption wrapped;
+    wrapped.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapped);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(welcome->width());
+        lines << welcome->text().mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    // A word ends at a space or a zero-width space; Chinese and Japanese, written without either, break between
+    // any two characters, and a lone word there is a few characters.
+    const QString& last = lines.back();
+    const bool alone =
+        welcome->text().contains(u' ') ? !last.contains(u' ') && !last.contains(QChar(0x200b)) : last.size() <= 4;
+    QVERIFY2(lines.size() == 1 || !alone, qPrintable(lines.join(u" | "_s)));
+    QVERIFY(labelShowsAllItsText(*welcome));
 }
 
 VARNEL_TEST_MAIN(TestLanguages)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
 # The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
-# varnel-match, the whole game played in varnel.exe, in English and in German, and the installer with its
+# varnel-match, the whole game played in varnel.exe, in English, in German and in Chinese, and the installer with its
 # uninstaller, all under Wine; then a second build of the folder, zip and installer, which must give the same
 # bytes.
 set -euo pipefail
@@ -18,6 +18,7 @@ tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-ma
 tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
 tests/windows/label_text_tops.py tests/windows/label_text_tops.txt "$build/screenshots" ui/forms/main.ui ui/forms/about.ui
 tests/windows/play_game_german.sh "$folder/varnel.exe" "$build/screenshots/de"
+tests/windows/play_game_chinese.sh "$folder/varnel.exe" "$build/screenshots/zh_CN"
 tests/windows/start_up.sh "$folder/varnel.exe"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
 tests/windows/reproducible.sh "$build" build/windows-again

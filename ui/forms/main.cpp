@@ -18,6 +18,7 @@
 #include "varnel/product.h"
 
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -209,11 +210,15 @@ void TForm1::Button4Click(QObject*)
 {
     if (!continueWithName(*ui->ComboBox2, LadyName))
         return;
+    const bool secondAnd = takesSecondAnd(ui->ComboBox2->currentText());
     // Said as the page change moves the focus to the page, before the lines below are filled.
+    const QString sentence =
+        secondAnd ? tr("%1 and %2 are %3", "before a name that takes the second and") : tr("%1 and %2 are %3");
     SetPageSummary(*ui->TabSheet4, *ui->Button6,
-                   tr("%1 and %2 are %3").arg(ui->Label5->text(), ui->ComboBox2->currentText(), verdictText()));
+                   sentence.arg(ui->Label5->text(), ui->ComboBox2->currentText(), verdictText()));
     changePage(ui->TabSheet4, true, ui->TabSheet3, false);
     setTimerInterval(Timer1, ShownInterval);
+    ui->Label6->setText(secondAnd ? tr("and", "before a name that takes the second and") : tr("and"));
     ui->Label7->setText(ui->ComboBox2->currentText());
     fillVerdict();
 }
@@ -281,6 +286,19 @@ void TForm1::fillVerdict()
         picture->setVisible(false);
     ui->Label9->setText(verdictText());
     VerdictPictures[ComputeVerdict(GuyName, LadyName) - 1]->setVisible(true);
+}
+
+// Some languages change their "and" before a name that begins with a certain sound: Spanish writes e, not y,
+// before the sound i (Ignacio e Isabel, but Pedro y Hielo). Each translation names those names by a regular
+// expression matched at the start of the lady's name, letter case not counting; the source text matches none.
+bool TForm1::takesSecondAnd(const QString& ladyName)
+{
+    const QRegularExpression names(
+        tr("(?!)",
+           "a regular expression for the start of the names before which and takes its second form; (?!) matches none"),
+        QRegularExpression::CaseInsensitiveOption);
+    return names.match(ladyName, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption)
+        .hasMatch();
 }
 
 QString TForm1::verdictText() const

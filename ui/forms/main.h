@@ -55,6 +55,7 @@ private:
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
     bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();
+    static bool takesSecondAnd(const QString& ladyName);
     QString verdictText() const;
     QWidget* shownSheet() const;
     QWidget* firstControlOf(QWidget* sheet) const;

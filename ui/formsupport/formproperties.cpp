@@ -3,13 +3,16 @@
 #include "ui/formsupport/palette.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextLayout>
 #include <QVariant>
 #include <QWidget>
+#include <QtMath>
 
 #include <vector>
 
@@ -48,30 +51,61 @@ QLabel* wrappedLabelSizedToText(QWidget* widget)
     return label && label->wordWrap() && label->property("autoSize").toBool() ? label : nullptr;
 }
 
+// How far below the top of the label its line of text has its baseline: the font's ascent, or more where letters
+// that the font lacks come from a fallback font whose ascent is larger (Noto Sans CJK's, for Chinese), since Qt
+// sets the line's baseline by the largest ascent of the fonts drawing it.
+int baselineOf(const QLabel& label)
+{
+    QTextLayout layout(label.text(), label.font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    return line.isValid() ? qMax(label.fontMetrics().ascent(), qCeil(line.ascent())) : label.fontMetrics().ascent();
+}
+
 // A line of text as drawn at the top left: the font's line, and wherever bold strokes or deep descenders
 // reach beyond it.
 QSize lineExtent(const QLabel& label)
 {
-    const QFontMetrics metrics = label.fontMetrics();
-    const QRect ink = metrics.boundingRect(label.text());
-    return label.sizeHint().expandedTo(QSize(ink.right() + 1, metrics.ascent() + ink.bottom() + 1));
+    const QRect ink = label.fontMetrics().boundingRect(label.text());
+    return label.sizeHint().expandedTo(QSize(ink.right() + 1, baselineOf(label) + ink.bottom() + 1));
 }
 
 // A line of fixed size at the top of its label keeps its size unless the ink of its text reaches below it: a
 // descender in a font whose lines sit lower than Tahoma's ("y" and "ą" in Noto Sans).
 void growDownToInk(QLabel& label)
 {
-    const QFontMetrics metrics = label.fontMetrics();
-    const int inkBottom = metrics.ascent() + metrics.boundingRect(label.text()).bottom() + 1;
+    const int inkBottom = baselineOf(label) + label.fontMetrics().boundingRect(label.text()).bottom() + 1;
     if (inkBottom > label.height())
         label.resize(label.width(), inkBottom);
+}
+
+// The height wrapped text needs at a width: its lines, and the ink of its letters where it reaches below the last
+// line, as the tails of Persian ی and ر reach below a line of Noto Sans.
+int wrappedHeight(const QLabel& label, int width)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption wrapped;
+    wrapped.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapped);
+    layout.beginLayout();
+    qreal lastBaseline = 0;
+    qreal top = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lastBaseline = top + line.ascent();
+        top += line.height();
+    }
+    layout.endLayout();
+    const int inkBottom = qCeil(lastBaseline) + label.fontMetrics().tightBoundingRect(label.text()).bottom() + 1;
+    return qMax(label.heightForWidth(width), inkBottom);
 }
 
 // One line takes the size it needs; wrapped lines keep the width and take the height they need.
 void sizeToText(QWidget* widget)
 {
     if (QLabel* label = wrappedLabelSizedToText(widget))
-        label->resize(label->width(), label->heightForWidth(label->width()));
+        label->resize(label->width(), wrappedHeight(*label, label->width()));
     else if (auto* line = qobject_cast<QLabel*>(widget))
         line->resize(lineExtent(*line));
     else
@@ -118,7 +152,7 @@ private:
                 continue;
             QRect geometry = geometryIn(control, size);
             if (control.wrappedLabelSizedToText)
-                geometry.setHeight(control.wrappedLabelSizedToText->heightForWidth(geometry.width()));
+                geometry.setHeight(wrappedHeight(*control.wrappedLabelSizedToText, geometry.width()));
             // Qt mirrors what layouts place, but not a child's own geometry.
             if (container_->layoutDirection() == Qt::RightToLeft)
                 geometry.moveLeft(size.width() - geometry.x() - geometry.width());
