@@ -5,6 +5,7 @@
 #include "ui/formsupport/accessletters.h"
 #include "ui/shell/translations.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QGlyphRun>
 #include <QLabel>
@@ -633,8 +634,12 @@ void TestLanguages::andTakesTheFormTheLadysNameAsks()
     for (const char* line : {"Label5", "Label6", "Label7"})
         lines << control<QLabel>(line)->text();
     QCOMPARE(lines.join(u' '), names);
-    QVERIFY2(control("TabSheet4")->accessibleName().startsWith(names),
-             qPrintable(control("TabSheet4")->accessibleName()));
+    // The sentence a screen reader says with Thank you!, which labels it.
+    QStringList heard;
+    for (const auto& [label, relation] :
+         QAccessible::queryAccessibleInterface(control("Button6"))->relations(QAccessible::Label))
+        heard << label->text(QAccessible::Name);
+    QVERIFY2(heard.join(u' ').startsWith(names), qPrintable(heard.join(u' ')));
     // The next pass takes the form its own lady's name asks.
     press("Button6");
     playTo(u"Result"_s, guy, u"Zoe"_s);
