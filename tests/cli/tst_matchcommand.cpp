@@ -451,9 +451,14 @@ void TestMatchCommand::answersEachBatchLine_data()
     QTest::newRow("line too long") << "John\t" + QByteArray(100000, 'y') + '\n' << QByteArray("0\tline too long\n");
     QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
                                         << QByteArray("3\tAdmirers\n0\tline too long\n");
-    QTest::newRow("U+FEFF at the start of a line and after a blank")
-        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
-        << QByteArray("4\tSuitable Marriage Partners\n4\tSuitable Marriage Partners\n");
+    QTest::newRow("U+FEFF at the start of a later line and after a blank")
+        << QByteArray("Ray\tRuth\n\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
+        << QByteArray("6\tSweethearts\n4\tSuitable Marriage Partners\n4\tSuitable Marriage Partners\n");
+    QTest::newRow("UTF-8 byte-order mark at the start of the input")
+        << QByteArray("\xef\xbb\xbfJohn\tMary\r\nRay\tRuth\r\n") << QByteArray("3\tAdmirers\n6\tSweethearts\n");
+    QTest::newRow("UTF-16 with its mark, as PowerShell 5 writes it")
+        << QByteArray("\xff\xfeJ\0o\0h\0n\0\t\0M\0\xe4\0r\0y\0\r\0\n\0R\0a\0y\0\t\0R\0u\0t\0h\0\r\0\n\0", 42)
+        << QByteArray("3\tAdmirers\n6\tSweethearts\n");
     QTest::newRow("Turkish and Greek capitals")
         << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
     QTest::newRow("line of 8192 bytes, LF") << batchLineOfBytes(8192) + '\n' << QByteArray("3\tAdmirers\n");
