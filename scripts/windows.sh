@@ -61,7 +61,7 @@ rm -f "$build/$zip"
 
 nsis_file_list "$PWD/$build/$folder" >"$build/varnel-install.nsh"
 uninstall_list "$build/$folder" >"$build/varnel-uninstall.nsh"
-makensis -V2 -DDEPLOY_DIR="$PWD/$build/$folder" -DINSTALL_LIST="$PWD/$build/varnel-install.nsh" \
+makensis -V2 -WX -DDEPLOY_DIR="$PWD/$build/$folder" -DINSTALL_LIST="$PWD/$build/varnel-install.nsh" \
     -DUNINSTALL_LIST="$PWD/$build/varnel-uninstall.nsh" -DOUTFILE="$PWD/$build/$folder-setup.exe" \
     "$build/resources/windows/varnel.nsi" >/dev/null
 echo "windows: $build/$folder/, $build/$zip and $build/$folder-setup.exe"
