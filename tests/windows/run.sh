@@ -2,7 +2,7 @@
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
 # The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
 # varnel-match, the whole game played in varnel.exe, in English and in German, and the installer with its
-# uninstaller, all under Wine; then a second build of the folder, zip and installer, which must give the same
+# uninstaller, silent and page by page in German and started in each of the game's languages, all under Wine; then a second build of the folder, zip and installer, which must give the same
 # bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -20,4 +20,5 @@ tests/windows/label_text_tops.py tests/windows/label_text_tops.txt "$build/scree
 tests/windows/play_game_german.sh "$folder/varnel.exe" "$build/screenshots/de"
 tests/windows/start_up.sh "$folder/varnel.exe"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
+tests/windows/setup_pages.sh "$build/varnel-$version-setup.exe" "$build/screenshots/setup"
 tests/windows/reproducible.sh "$build" build/windows-again
