@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
 # The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
-# varnel-match, the whole game played in varnel.exe, in English and in German, and the installer with its
-# uninstaller, silent and page by page in German and started in each of the game's languages, all under Wine; then a second build of the folder, zip and installer, which must give the same
+# varnel-match, the whole game played in varnel.exe, in English and in German, the notices against the DLLs,
+# and the installer with its uninstaller, silent and page by page in German and started in each of the game's
+# languages, all under Wine; then a second build of the folder, zip and installer, which must give the same
 # bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -12,6 +13,7 @@ folder=$build/varnel-$version
 icon=resources/icon/varnel.ico
 
 tests/windows/progress.sh
+tests/windows/notices.sh "$folder"
 tests/windows/check_pe.py "$folder/varnel.exe" "$icon"
 tests/windows/check_pe.py "$folder/varnel-match.exe" "$icon"
 tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-match
