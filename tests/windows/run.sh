@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # run.sh: the Windows build's tests, after scripts/windows.sh and the ci preset's build.
 # The progress lines of the Qt build, the executables' resources, varnel-match.exe against the Linux
-# varnel-match, the whole game played in varnel.exe, in English and in German, the notices against the DLLs,
-# and the installer with its uninstaller, silent and page by page in German and started in each of the game's
-# languages, all under Wine; then a second build of the folder, zip and installer, which must give the same
-# bytes.
+# varnel-match, the whole game played in varnel.exe, in English and in German, its Arabic menu bar, the notices
+# against the DLLs, and the installer with its uninstaller, silent and page by page in German and started in
+# each of the game's languages, all under Wine; then a second build of the folder, zip and installer, which
+# must give the same bytes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=build/windows
@@ -20,6 +20,7 @@ tests/windows/match_command.sh "$folder/varnel-match.exe" build/ci/cli/varnel-ma
 tests/windows/play_game.sh "$folder/varnel.exe" "$icon" "$build/screenshots"
 tests/windows/label_text_tops.py tests/windows/label_text_tops.txt "$build/screenshots" ui/forms/main.ui ui/forms/about.ui
 tests/windows/play_game_german.sh "$folder/varnel.exe" "$build/screenshots/de"
+tests/windows/arabic_menu_bar.sh "$folder/varnel.exe" "$build/screenshots/ar"
 tests/windows/start_up.sh "$folder/varnel.exe"
 tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
 tests/windows/setup_pages.sh "$build/varnel-$version-setup.exe" "$build/screenshots/setup"
