@@ -8,8 +8,8 @@
 # installation while the game shows its box about the damage; and the uninstaller must remove everything.
 # Catches: files left out of the installer or left behind by the uninstaller, a missing shortcut or entry
 # field, a reinstallation that leaves a second copy or an orphaned one, files replaced under a running game,
-# a refusal of the old copy's uninstaller ignored, setup refusing to repair what the game asks it to repair, a
-# per-user installation that needs an administrator, writes outside the user's own folders or removes the
+# a refusal of the old copy's uninstaller ignored, setup refusing to repair what the game asks it to repair, setup
+# drawn blurred at a display scale above 100 %, a per-user installation that needs an administrator, writes outside the user's own folders or removes the
 # copy for all users, and an uninstaller that calls itself setup.
 set -euo pipefail
 setup=$1
@@ -70,14 +70,13 @@ expect_installed_in() {
     [ -n "$size" ] && [ $((size)) -eq "$kib" ] || fail "the entry's size is \"$size\", not the folder's $kib KiB"
 }
 
-# requested_level EXE: the execution level that the manifest of the program asks Windows for.
-requested_level() {
-    /usr/bin/python3 -c 'import re, sys, pefile
+# manifest EXE: the program's manifest, which tells Windows how to run it.
+manifest() {
+    /usr/bin/python3 -c 'import sys, pefile
 pe = pefile.PE(sys.argv[1])
-manifest = next(pe.get_data(resource.data.struct.OffsetToData, resource.data.struct.Size)
-                for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries if kind.id == 24
-                for entry in kind.directory.entries for resource in entry.directory.entries)
-print(re.search(rb"requestedExecutionLevel level=.([a-zA-Z]+)", manifest).group(1).decode())' "$1"
+sys.stdout.write(next(pe.get_data(resource.data.struct.OffsetToData, resource.data.struct.Size)
+                      for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries if kind.id == 24
+                      for entry in kind.directory.entries for resource in entry.directory.entries).decode())' "$1"
 }
 
 # hold_program EXE: starts varnel-match.exe --batch from EXE's folder, waiting for input, so that it runs
@@ -107,8 +106,12 @@ expect_refusal() {
 
 [ "$(description "$setup")" = "Quintavel Varnel Installer" ] || fail "setup describes itself as $(description "$setup")"
 # "highestAvailable": a user who is no administrator installs only for himself, without being asked for a password.
-level=$(requested_level "$setup")
+setup_manifest=$(manifest "$setup")
+level=$(sed -n 's/.*requestedExecutionLevel level="\([a-zA-Z]*\)".*/\1/p' <<<"$setup_manifest")
 [ "$level" = highestAvailable ] || fail "setup asks Windows for the execution level $level"
+# Drawn by itself at the display's scale, not enlarged as a blurred bitmap.
+dpi_aware='<dpiAware[^>]*>true</dpiAware>'
+[[ $setup_manifest =~ $dpi_aware ]] || fail "setup does not declare itself DPI-aware"
 
 "$wine" "$setup" /S '/D=C:\Games\Varnel'
 games="$drive_c/Games/Varnel"
