@@ -1,5 +1,6 @@
 #include "cli/batch.h"
 
+#include "cli/batchinput.h"
 #include "cli/checkedname.h"
 #include "engine/names.h"
 #include "engine/verdict.h"
@@ -130,6 +131,7 @@ void RunBatch(const ReadSome& read, const WriteAll& write)
     std::vector<char> buffer(ReadBytes);
     std::string answers;
     answers.reserve(2 * WriteThreshold);
+    BatchInputDecoder decoder;
     LineSplitter lines;
     const auto answer = [&](LineSplitter::Line line) {
         AppendBatchAnswer(line, answers);
@@ -139,12 +141,13 @@ void RunBatch(const ReadSome& read, const WriteAll& write)
         }
     };
     for (std::size_t size = read(buffer); size != 0; size = read(buffer)) {
-        lines.feed({buffer.data(), size}, answer);
+        lines.feed(decoder.decode({buffer.data(), size}), answer);
         if (!answers.empty()) {
             write(answers);
             answers.clear();
         }
     }
+    lines.feed(decoder.finish(), answer);
     lines.finish(answer);
     if (!answers.empty())
         write(answers);

@@ -3,15 +3,13 @@
 #include "cli/batch.h"
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
+#include "cli/standardinput.h"
 #include "cli/standardoutput.h"
 #include "engine/verdict.h"
 #include "varnel/product.h"
 
 #include <QString>
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <exception>
 #include <system_error>
 #include <vector>
@@ -20,17 +18,6 @@ namespace varnel::cli {
 namespace {
 
 constexpr std::string_view CommandName = "varnel-match";
-
-std::size_t readStandardInput(std::span<char> buffer)
-{
-    for (;;) {
-        const ssize_t got = ::read(STDIN_FILENO, buffer.data(), buffer.size());
-        if (got >= 0)
-            return static_cast<std::size_t>(got);
-        if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), "cannot read standard input");
-    }
-}
 
 int refuse(Person person, NameFault fault)
 {
@@ -64,7 +51,7 @@ int run(const CommandLine& commandLine)
     case CommandLine::Mode::Explain:
         return match(commandLine);
     case CommandLine::Mode::Batch:
-        RunBatch(readStandardInput, WriteStandardOutput);
+        RunBatch(ReadStandardInput, WriteStandardOutput);
         return ExitVerdict;
     case CommandLine::Mode::Help:
         WriteStandardOutput(UsageText());
@@ -156,7 +143,11 @@ std::string UsageText()
            "Tells what a guy and a lady are to each other from their names:\n"
            "Friends, Lovers, Admirers, Suitable Marriage Partners, Enemies or Sweethearts.\n"
            "\n"
+#ifdef _WIN32
+           "  GUY LADY       the two names, trimmed of blanks at their ends; a\n"
+#else
            "  GUY LADY       the two names in UTF-8, trimmed of blanks at their ends; a\n"
+#endif
            "                 name may not be empty, longer than 199 characters, hold a\n"
            "                 character of more than 32 code points, a NUL, the same\n"
            "                 space, apostrophe, hyphen or no-break space twice in a row,\n"
@@ -164,11 +155,16 @@ std::string UsageText()
            "                 or other invisible character as <U+XXXX>\n"
            "  --explain      also show the working: the shared characters, what is left,\n"
            "                 the count\n"
-           "  --batch        read lines GUY<TAB>LADY from standard input and write one line\n"
-           "                 for each: <verdict number><TAB><verdict text>, or\n"
-           "                 0<TAB><reason> for a refused line\n"
+           "  --batch        read lines GUY<TAB>LADY from standard input, in UTF-8 or in\n"
+           "                 UTF-16 with its byte-order mark, and write one line for each:\n"
+           "                 <verdict number><TAB><verdict text>, or 0<TAB><reason> for a\n"
+           "                 refused line\n"
            "  --             end of options, so that a name may start with a hyphen\n"
+#ifdef _WIN32
+           "  -h, --help, /? show this text\n"
+#else
            "  -h, --help     show this text\n"
+#endif
            "  -V, --version  show the product name and version\n"
            "\n"
            "Exit status: 0 a verdict was given (or the batch was read to its end), 1 a name\n"

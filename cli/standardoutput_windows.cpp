@@ -1,5 +1,6 @@
 #include "cli/matchcommand.h"
 #include "cli/standardoutput.h"
+#include "cli/windowstext.h"
 
 #include <windows.h>
 
@@ -11,27 +12,11 @@
 namespace varnel::cli {
 namespace {
 
-// A console's mode can be read; a file's or a pipe's cannot.
-bool isConsole(HANDLE handle)
-{
-    DWORD mode = 0;
-    return GetConsoleMode(handle, &mode) != 0;
-}
-
-// Bytes that are not UTF-8 become U+FFFD.
-std::wstring utf16FromUtf8(std::string_view bytes)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
-    return text;
-}
-
 // A console shows bytes written to it in its code page (437 by default in the United States), which would
 // turn UTF-8 into other characters: it is given UTF-16 instead.
 bool writeConsole(HANDLE handle, std::string_view bytes)
 {
-    const std::wstring text = utf16FromUtf8(bytes);
+    const std::wstring text = Utf16FromUtf8(bytes);
     std::wstring_view left = text;
     while (!left.empty()) {
         DWORD written = 0;
@@ -58,7 +43,7 @@ bool writeBytes(HANDLE handle, std::string_view bytes)
 
 bool write(HANDLE handle, std::string_view bytes)
 {
-    return isConsole(handle) ? writeConsole(handle, bytes) : writeBytes(handle, bytes);
+    return IsConsole(handle) ? writeConsole(handle, bytes) : writeBytes(handle, bytes);
 }
 
 } // namespace

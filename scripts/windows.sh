@@ -48,7 +48,7 @@ folder=varnel-$version
 scripts/windows/deploy.sh "$compiler" "$VARNEL_WINDOWS_QT" "$build/$folder" \
     "$build/app/varnel.exe" "$build/cli/varnel-match.exe"
 mkdir "$build/$folder/licenses"
-cp resources/licenses/{GPL-3.0,LGPL-3.0,GCC-exception-3.1,winpthreads,libjpeg-turbo}.txt \
+cp resources/licenses/{GPL-3.0,LGPL-3.0,GCC-exception-3.1,winpthreads,libjpeg-turbo,qt-third-party}.txt \
     "$build/resources/licenses/notices.txt" "$build/$folder/licenses/"
 # The zip and the installer keep each file's time; a zip keeps it as local time.
 find "$build/$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
@@ -61,7 +61,7 @@ rm -f "$build/$zip"
 
 nsis_file_list "$PWD/$build/$folder" >"$build/varnel-install.nsh"
 uninstall_list "$build/$folder" >"$build/varnel-uninstall.nsh"
-makensis -V2 -DDEPLOY_DIR="$PWD/$build/$folder" -DINSTALL_LIST="$PWD/$build/varnel-install.nsh" \
+makensis -V2 -WX -DDEPLOY_DIR="$PWD/$build/$folder" -DINSTALL_LIST="$PWD/$build/varnel-install.nsh" \
     -DUNINSTALL_LIST="$PWD/$build/varnel-uninstall.nsh" -DOUTFILE="$PWD/$build/$folder-setup.exe" \
     "$build/resources/windows/varnel.nsi" >/dev/null
 echo "windows: $build/$folder/, $build/$zip and $build/$folder-setup.exe"

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>لا يمكن تشغيل %1 لأن تثبيته غير مكتمل: جزء منه مفقود أو تالف (%2).
+
+شغّل برنامج إعداده مرة أخرى لإصلاحه.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>لا يمكن تشغيل %1 لأن مجلده غير مكتمل: جزء منه مفقود أو تالف (%2).
+
+فك ضغط ملف zip الخاص به مرة أخرى، بكل مجلداته، لإصلاحه.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

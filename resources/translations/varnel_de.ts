@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 kann nicht starten, weil seine Installation unvollständig ist: Ein Teil davon fehlt oder ist beschädigt (%2).
+
+Führen Sie sein Setup erneut aus, um es zu reparieren.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 kann nicht starten, weil sein Ordner unvollständig ist: Ein Teil davon fehlt oder ist beschädigt (%2).
+
+Entpacken Sie seine ZIP-Datei erneut, mit allen Ordnern, um es zu reparieren.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

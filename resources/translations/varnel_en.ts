@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 no puede iniciarse porque su instalación está incompleta: falta una parte o está dañada (%2).
+
+Vuelva a ejecutar su instalador para repararlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 no puede iniciarse porque su carpeta está incompleta: falta una parte o está dañada (%2).
+
+Vuelva a descomprimir su archivo zip, con todas sus carpetas, para repararlo.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 ne peut pas démarrer, car son installation est incomplète : une partie manque ou est endommagée (%2).
+
+Relancez son installation pour le réparer.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 ne peut pas démarrer, car son dossier est incomplet : une partie manque ou est endommagée (%2).
+
+Décompressez de nouveau son fichier zip, avec tous ses dossiers, pour le réparer.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

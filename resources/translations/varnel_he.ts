@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>לא ניתן להפעיל את %1 כי ההתקנה שלו אינה שלמה: חלק ממנה חסר או פגום (%2).
+
+הפעל שוב את תוכנית ההתקנה שלו כדי לתקן אותו.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>לא ניתן להפעיל את %1 כי התיקייה שלו אינה שלמה: חלק ממנה חסר או פגום (%2).
+
+חלץ שוב את קובץ ה-zip שלו, עם כל התיקיות, כדי לתקן אותו.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

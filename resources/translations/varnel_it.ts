@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 non può avviarsi perché la sua installazione è incompleta: una parte manca o è danneggiata (%2).
+
+Esegui di nuovo il programma di installazione per ripararlo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 non può avviarsi perché la sua cartella è incompleta: una parte manca o è danneggiata (%2).
+
+Decomprimi di nuovo il file zip, con tutte le cartelle, per ripararlo.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

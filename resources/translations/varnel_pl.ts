@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>Nie można uruchomić %1, ponieważ jego instalacja jest niekompletna: brakuje jej części lub jest uszkodzona (%2).
+
+Uruchom ponownie instalator, aby go naprawić.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>Nie można uruchomić %1, ponieważ jego folder jest niekompletny: brakuje jego części lub jest uszkodzona (%2).
+
+Rozpakuj ponownie plik zip, ze wszystkimi folderami, aby go naprawić.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

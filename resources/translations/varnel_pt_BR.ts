@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>O %1 não pode ser iniciado porque sua instalação está incompleta: uma parte dela está faltando ou danificada (%2).
+
+Execute o instalador novamente para repará-lo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>O %1 não pode ser iniciado porque sua pasta está incompleta: uma parte dela está faltando ou danificada (%2).
+
+Descompacte o arquivo zip novamente, com todas as pastas, para repará-lo.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 не может запуститься, потому что его установка неполна: часть её отсутствует или повреждена (%2).
+
+Запустите его программу установки ещё раз, чтобы исправить это.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 не может запуститься, потому что его папка неполна: часть её отсутствует или повреждена (%2).
+
+Распакуйте его zip-файл ещё раз, со всеми папками, чтобы исправить это.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -52,10 +52,11 @@ find_library() {
     fi
 }
 
-# copy_with_imports FILE DESTINATION: copies the file without its symbols, then every DLL it needs that is
+# copy_with_imports FILE DESTINATION: copies the file without its symbol table (a DLL's exports are a table of
+# their own), then every DLL it needs that is
 # not there yet.
 copy_with_imports() {
-    x86_64-w64-mingw32-strip --strip-unneeded -o "$2" "$1"
+    x86_64-w64-mingw32-strip --strip-all -o "$2" "$1"
     local name library
     for name in $(imported_dlls "$1"); do
         [ -f "$folder/$name" ] && continue

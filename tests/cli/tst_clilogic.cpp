@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "cli/batchinput.h"
 #include "cli/explanation.h"
 #include "shownhazards.h"
 
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 using namespace varnel::cli;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,6 +29,31 @@ QStringList splitInChunks(const QByteArray& input, qsizetype chunkSize, std::siz
     return lines;
 }
 
+QByteArray decodeInChunks(const QByteArray& input, qsizetype chunkSize)
+{
+    BatchInputDecoder decoder;
+    QByteArray text;
+    const auto append = [&text](std::string_view part) { text.append(part.data(), qsizetype(part.size())); };
+    for (qsizetype at = 0; at < input.size(); at += chunkSize) {
+        const QByteArray chunk = input.mid(at, chunkSize);
+        append(decoder.decode({chunk.constData(), std::size_t(chunk.size())}));
+    }
+    append(decoder.finish());
+    return text;
+}
+
+QByteArray utf16(const QString& text, QSysInfo::Endian order)
+{
+    QByteArray bytes;
+    for (const QChar unit : text) {
+        const char high = char(unit.unicode() >> 8);
+        const char low = char(unit.unicode() & 0xFF);
+        bytes += order == QSysInfo::LittleEndian ? low : high;
+        bytes += order == QSysInfo::LittleEndian ? high : low;
+    }
+    return bytes;
+}
+
 } // namespace
 
 /// The pieces of varnel-match that are clearer tested alone than through the running command.
@@ -37,6 +64,8 @@ class TestCliLogic : public QObject
 private slots:
     void splitsLinesWhateverTheChunks_data();
     void splitsLinesWhateverTheChunks();
+    void decodesTheInputByItsMark_data();
+    void decodesTheInputByItsMark();
     void shownTextHoldsNothingATerminalActsOn();
 };
 
@@ -75,6 +104,61 @@ void TestCliLogic::splitsLinesWhateverTheChunks()
 
     for (qsizetype chunkSize = 1; chunkSize <= input.size(); ++chunkSize)
         QVERIFY2(splitInChunks(input, chunkSize, 8) == lines, qPrintable(QString::number(chunkSize) + "-byte chunks"));
+}
+
+// Catches: a byte-order mark kept as part of the first name, a mark dropped that is not at the start, the start of
+// a mark lost when the input ends before it is whole, UTF-16 read as bytes (NULs between letters), a byte order
+// swapped, a character outside the BMP split, a lone surrogate or odd byte turned into a valid character, any of
+// these only where a chunk ends.
+void TestCliLogic::decodesTheInputByItsMark_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("text");
+
+    const QString sample = u"Jürgen\tMary\r\n\U0001F600\t\u00E9"_s;
+    const QByteArray sampleUtf8 = sample.toUtf8();
+    QTest::newRow("no mark") << QByteArray("John\tMary\n") << QByteArray("John\tMary\n");
+    QTest::newRow("UTF-8 mark") << "\xEF\xBB\xBF" + sampleUtf8 << sampleUtf8;
+    QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    QTest::newRow("a mark after the first") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF"
+                                                          "ab")
+                                            << QByteArray("\xEF\xBB\xBF"
+                                                          "ab");
+    QTest::newRow("a mark on a later line") << QByteArray("a\n\xEF\xBB\xBF"
+                                                          "b")
+                                            << QByteArray("a\n\xEF\xBB\xBF"
+                                                          "b");
+    QTest::newRow("the start of a mark, then the end") << QByteArray("\xEF\xBB") << QByteArray("\xEF\xBB");
+    QTest::newRow("the start of a mark, then other bytes") << QByteArray("\xEF\xBBx\n") << QByteArray("\xEF\xBBx\n");
+    QTest::newRow("UTF-16, little-endian") << "\xFF\xFE" + utf16(sample, QSysInfo::LittleEndian) << sampleUtf8;
+    QTest::newRow("UTF-16, big-endian") << "\xFE\xFF" + utf16(sample, QSysInfo::BigEndian) << sampleUtf8;
+    QTest::newRow("UTF-16 without a mark, read as bytes") << QByteArray("a\0\t\0b\0", 6) << QByteArray("a\0\t\0b\0", 6);
+    QTest::newRow("UTF-16, a lone high surrogate") << QByteArray("\xFF\xFE\x3D\xD8"
+                                                                 "a\0\n\0",
+                                                                 8)
+                                                   << QByteArray("\xFF"
+                                                                 "a\n");
+    QTest::newRow("UTF-16, a lone low surrogate") << QByteArray("\xFF\xFE"
+                                                                "a\0\x00\xDE\n\0",
+                                                                8)
+                                                  << QByteArray("a\xFF\n");
+    QTest::newRow("UTF-16, a high surrogate at the end") << QByteArray("\xFF\xFE"
+                                                                       "a\0\x3D\xD8",
+                                                                       6)
+                                                         << QByteArray("a\xFF");
+    QTest::newRow("UTF-16, an odd last byte") << QByteArray("\xFF\xFE"
+                                                            "a\0b",
+                                                            5)
+                                              << QByteArray("a\xFF");
+}
+
+void TestCliLogic::decodesTheInputByItsMark()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, text);
+
+    for (qsizetype chunkSize = 1; chunkSize <= std::max<qsizetype>(input.size(), 1); ++chunkSize)
+        QVERIFY2(decodeInChunks(input, chunkSize) == text, qPrintable(QString::number(chunkSize) + "-byte chunks"));
 }
 
 // Catches: a character that moves the cursor, ends the line, starts a terminal sequence, reorders the line

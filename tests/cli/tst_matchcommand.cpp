@@ -509,8 +509,14 @@ void TestMatchCommand::answersEachBatchLine_data()
     QTest::newRow("line too long") << "John\t" + QByteArray(100000, 'y') + '\n' << QByteArray("0\tline too long\n");
     QTest::newRow("last line too long") << "John\tMary\n" + QByteArray(100000, 'y')
                                         << QByteArray("3\tAdmirers\n0\tline too long\n");
-    QTest::newRow("U+FEFF at the start of a line and after a blank")
-        << QByteArray("\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n") << QByteArray("3\tAdmirers\n3\tAdmirers\n");
+    QTest::newRow("U+FEFF at the start of a later line and after a blank")
+        << QByteArray("Ray\tRuth\n\xef\xbb\xbfJohn\tMary\n \xef\xbb\xbfJohn\tMary\n")
+        << QByteArray("6\tSweethearts\n3\tAdmirers\n3\tAdmirers\n");
+    QTest::newRow("UTF-8 byte-order mark at the start of the input")
+        << QByteArray("\xef\xbb\xbfJohn\tMary\r\nRay\tRuth\r\n") << QByteArray("3\tAdmirers\n6\tSweethearts\n");
+    QTest::newRow("UTF-16 with its mark, as PowerShell 5 writes it")
+        << QByteArray("\xff\xfeJ\0o\0h\0n\0\t\0M\0\xe4\0r\0y\0\r\0\n\0R\0a\0y\0\t\0R\0u\0t\0h\0\r\0\n\0", 42)
+        << QByteArray("3\tAdmirers\n6\tSweethearts\n");
     QTest::newRow("Turkish and Greek capitals")
         << u"İSMAİL\tismail\nΟΔΥΣΣΕΥΣ\tΟδυσσευς\n"_s.toUtf8() << QByteArray("1\tFriends\n1\tFriends\n");
     QTest::newRow("NUL inside a name, NUL trimmed at its end")

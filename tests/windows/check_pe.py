@@ -7,7 +7,7 @@ the file's properties show: the version record, which names the program, the man
 check_pe.py EXE ICON_FILE [--window-title TITLE]
 With --window-title, also checks that the version in the main window's title agrees with the record.
 Prints each fault and exits 1 if there is any.
-Catches: the wrong subsystem, the resource script not linked in, or linked with a second manifest, a resource in another language,
+Catches: the wrong subsystem, a COFF symbol table left in, the resource script not linked in, or linked with a second manifest, a resource in another language,
 version fields that disagree with each other or with the window's title, a record that names the other program,
 and icon images dropped or reordered."""
 
@@ -162,6 +162,8 @@ def main():
     subsystem, description, original_filename = PROGRAMS[os.path.basename(arguments.exe)]
     pe = pefile.PE(arguments.exe)
     expect(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE[subsystem], f"the subsystem is not {subsystem}")
+    # Windows reads no COFF symbol table; shipped, it only makes the file bigger.
+    expect(pe.FILE_HEADER.NumberOfSymbols == 0, f"the file keeps {pe.FILE_HEADER.NumberOfSymbols} COFF symbols")
     if expect(hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") and hasattr(pe, "VS_FIXEDFILEINFO"),
               "the file has no resources or no version record"):
         check_version_record(pe, description, original_filename)

@@ -3,11 +3,12 @@
 # Starts varnel.exe under Wine on a virtual X display with a window manager as Windows launchers do: with
 # the show states maximised (3), minimised and not active (7) and normal (1) in its start-up information,
 # each of which the main window must take when it first shows, the normal window with its outer frame
-# centred on the screen; then from a damaged installation without
-# its platform plugin, which must be told in the program's own box, headed by its title, ending with a
-# non-zero exit code.
-# Catches: a launcher's show state ignored, a window centred by its client area, Qt's developer box (headed "varnel") or the Linux no-display line
-# for a damaged installation, and a start-up failure reported as success.
+# centred on the screen; then from a damaged installation without its platform plugin, which must be told in
+# the program's own box, headed by its title, in the user's language, with the repair that fits a copy from the
+# zip or from setup, ending with a non-zero exit code.
+# Catches: a launcher's show state ignored, a window centred by its client area, Qt's developer box (headed
+# "varnel") or the Linux no-display line for a damaged installation, the box in English whatever the language
+# or telling to run setup where there is none, and a start-up failure reported as success.
 set -euo pipefail
 game=$1
 here=$(dirname "$0")
@@ -84,21 +85,40 @@ damaged=$work/damaged
 cp -r "$(dirname "$game")" "$damaged"
 rm "$damaged/platforms/qwindows.dll"
 game_log=$work/damaged.log
-"$wine" "$damaged/$(basename "$game")" >"$game_log" 2>&1 &
-game_pid=$!
-box=$(wait_for_window "$title")
-read -r width _ < <(xdotool getwindowgeometry "$box" | sed -n 's/^  Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p')
-if [ "$width" -ge 700 ] || [ -n "$(visible_window varnel)" ]; then
-    echo "a damaged installation did not show the program's own box (a window $width pixels wide)" >&2
-    failed=1
-fi
-xdotool windowactivate --sync "$box" key Return
-exit_code=0
-wait "$game_pid" || exit_code=$?
-if [ "$exit_code" -eq 0 ] || [ -s "$game_log" ]; then
-    echo "a damaged installation ended with exit code $exit_code, printing: $(cat "$game_log")" >&2
-    failed=1
-fi
+
+# expect_damage_told LOCALE TEXT: started in the locale, the damaged game shows its own box, whose text has
+# TEXT, the repair that fits how the game came (setup or the zip) in the locale's language, and ends with an
+# exit code other than 0 when the box is closed.
+expect_damage_told() {
+    LC_ALL=$1 "$wine" "$damaged/$(basename "$game")" >"$game_log" 2>&1 &
+    game_pid=$!
+    box=$(wait_for_window "$title")
+    read -r width _ < <(xdotool getwindowgeometry "$box" | sed -n 's/^  Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p')
+    if [ "$width" -ge 700 ] || [ -n "$(visible_window varnel)" ]; then
+        echo "a damaged installation did not show the program's own box (a window $width pixels wide)" >&2
+        failed=1
+    fi
+    local text
+    text=$("$wine" "$work/box_text.exe" "$title")
+    if [[ $text != *"$2"* ]]; then
+        echo "the box about a damaged installation in $1 says: $text" >&2
+        failed=1
+    fi
+    xdotool windowactivate --sync "$box" key Return
+    local exit_code=0
+    wait "$game_pid" || exit_code=$?
+    if [ "$exit_code" -eq 0 ] || [ -s "$game_log" ]; then
+        echo "a damaged installation ended with exit code $exit_code, printing: $(cat "$game_log")" >&2
+        failed=1
+    fi
+}
+
+x86_64-w64-mingw32-gcc-posix -Wall -Wextra -Werror -municode -o "$work/box_text.exe" "$here/box_text.c"
+# Unpacked from the zip: nothing to run setup from.
+expect_damage_told en_US.UTF-8 "Unpack its zip file again"
+# Installed by setup, which leaves its uninstaller beside the programs.
+touch "$damaged/uninstall.exe"
+expect_damage_told de_DE.UTF-8 "Führen Sie sein Setup erneut aus"
 [ "$failed" -eq 0 ] || exit 1
 echo "varnel.exe took the show states maximised, minimised and normal, centred its frame, and told a damaged" \
     "installation in its own box"

@@ -120,8 +120,8 @@ void drawWithLetterUnderlined(QPainter& painter, const QRect& area, const Joined
 // text engine splits its items at every format boundary (QTextEngine::addRequiredBoundaries) and hands HarfBuzz
 // one item at a time with no context (QTextEngine::shapeTextWithHarfbuzzNG), so an Arabic letter and its
 // neighbours are shaped as isolated or final forms (Qt 6.4). This style draws such captions itself: the texts
-// that styles draw with drawItemText() (buttons, menu bar titles, tabs, labels) and menu items, which Fusion and
-// the Windows styles draw with QPainter::drawText().
+// that styles draw with drawItemText() (buttons, menu bar titles, tabs, labels), and menu items and the Windows
+// styles' menu bar titles, which they draw with QPainter::drawText().
 class JoinedAccessLetterStyle : public QProxyStyle
 {
 public:
@@ -149,7 +149,10 @@ public:
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         const qsizetype tab = item ? item->text.indexOf(u'\t') : -1; // the shortcut's text follows a tab
         const auto caption = item ? joinedCaption(item->text.left(tab)) : std::nullopt;
-        if (element != CE_MenuItem || !caption || !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
+        // The Windows styles draw a menu bar title with their own drawText(), not through drawItemText().
+        const bool menuBarTitle = element == CE_MenuBarItem;
+        if ((element != CE_MenuItem && !menuBarTitle) || !caption ||
+            !proxy()->styleHint(SH_UnderlineShortcut, option, widget)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -158,11 +161,12 @@ public:
                 QStyleOptionMenuItem unmarked = *item;
                 unmarked.text = text;
                 unmarked.font = font;
+                on.setFont(font); // the font of a menu bar title
                 QProxyStyle::drawControl(element, &unmarked, &on, widget);
             };
         };
         // The shortcut's text, drawn beside the caption, is left out where the caption's underline is measured.
-        drawWithLetterUnderlined(*painter, item->rect, *caption, item->font,
+        drawWithLetterUnderlined(*painter, item->rect, *caption, menuBarTitle ? painter->font() : item->font,
                                  drawWith(caption->unmarked + (tab < 0 ? QString() : item->text.mid(tab))),
                                  drawWith(caption->unmarked));
     }

@@ -1,0 +1,15 @@
+; Setup in Turkish: NSIS's texts for the language and the installer's own.
+; NSIS's Turkish has no texts for the page that asks for whom to install.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "Kullanıcıları Seçin"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA) uygulamasını hangi kullanıcılar için kurmak istediğinizi seçin."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA) uygulamasını yalnızca kendiniz için mi, yoksa bu bilgisayarın tüm kullanıcıları için mi kurmak istediğinizi seçin. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "Bu bilgisayarın tüm kullanıcıları için kur"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "Yalnızca benim için kur"
+!insertmacro MUI_LANGUAGE "Turkish"
+LangString VARNEL_GAME_RUNNING ${LANG_TURKISH} "$(^NameDA) çalışıyor. Kapatın, sonra Yeniden Dene'ye tıklayın."
+LangString VARNEL_OLD_COPY_STAYS ${LANG_TURKISH} "$0 içindeki $(^NameDA) kopyası kaldırılamadı; hiçbir şey kurulmadı."
+LangString VARNEL_NEEDS_ADMINISTRATOR ${LANG_TURKISH} "$(^NameDA) bu bilgisayarın tüm kullanıcıları için kuruldu; yalnızca bir yönetici kaldırabilir."
+LangString VARNEL_NOTICES_TITLE ${LANG_TURKISH} "Bildirimler"
+LangString VARNEL_NOTICES_SUBTITLE ${LANG_TURKISH} "$(^NameDA) içindeki başkalarına ait yazılımlar."
+LangString VARNEL_NOTICES_TOP ${LANG_TURKISH} "$(^NameDA), kendi lisansları altında başkalarına ait yazılımlar içerir:"
+LangString VARNEL_NOTICES_BOTTOM ${LANG_TURKISH} "Bu bildirimler ve lisanslar “licenses” klasörüne de kurulur."

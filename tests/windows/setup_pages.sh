@@ -1,0 +1,140 @@
+#!/usr/bin/env bash
+# setup_pages.sh SETUP_EXE SCREENSHOTS
+# Goes through setup's pages under Wine as a German user would, updating an installed copy: whom to install
+# for, the notices, the folder, where Install is pressed after the game was started (setup must ask to close
+# it and change nothing until it is closed), the installation and the finish page, whose "Run" starts the
+# game. Then starts setup in each of the game's languages, and in two that it chooses by their primary
+# language (or not). Saves a screenshot of each page in SCREENSHOTS.
+# Catches: a check for the running game made only when setup starts, an installer that overwrites a running
+# game's files, a finish page that does not start the game, and setup in another language than the game's.
+set -euo pipefail
+setup=$1
+screenshots=$2
+here=$(dirname "$0")
+source "$here/../e2e/xsession.sh"
+source "$here/wine.sh"
+source "$here/game.sh"
+trap end_wine_game EXIT
+
+mkdir -p "$screenshots"
+rm -f "$screenshots"/*.png
+installed="Program Files/Quintavel Varnel"
+language_files=/usr/share/nsis/Contrib/Language\ files
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+# caption NSIS_LANGUAGE: setup's title in the language, from NSIS's language file.
+caption() {
+    grep -A1 '^# ^SetupCaption' "$language_files/$1.nlf" | tail -n 1 | tr -d '\r' |
+        sed 's/\$(^Name)/Quintavel Varnel/'
+}
+
+# setup_windows TITLE: the visible windows with this title. xdotool's search by name takes no title outside
+# ASCII, and Wine adds a space to some of setup's titles.
+setup_windows() {
+    local id name
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null || true); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null) || continue
+        [ "${name% }" = "$1" ] && echo "$id"
+    done
+    return 0
+}
+
+windows_titled() {
+    setup_windows "$1" | wc -l
+}
+
+# setup_window_shows TITLE: true when a window with this title is visible.
+setup_window_shows() {
+    [ "$(windows_titled "$1")" -ge 1 ]
+}
+
+# wait_for_setup TITLE: waits for setup's window with this title; prints its id.
+wait_for_setup() {
+    wait_until "a window titled \"$1\" appears" setup_window_shows "$1" && setup_windows "$1" | head -n 1
+}
+
+# start_setup LOCALE: starts setup in the locale's language; sets setup_pid.
+start_setup() {
+    LC_ALL=$1 "$wine" "$setup" >/dev/null 2>&1 &
+    setup_pid=$!
+}
+
+# press KEY: the key in setup's window, given the focus first.
+press() {
+    window=$setup_window
+    activate_window
+    xdotool key "$1"
+    sleep 1
+}
+
+start_display
+start_wine
+drive_c=$WINEPREFIX/drive_c
+"$wine" "$setup" /S
+
+title=$(caption German)
+start_setup de_DE.UTF-8
+setup_window=$(wait_for_setup "$title")
+sleep 1
+shoot "$setup_window" setup-users
+press Return
+shoot "$setup_window" setup-notices
+press Return
+shoot "$setup_window" setup-folder
+
+# The game starts while setup shows its folder page; Install must not touch its files.
+touch -d '2000-01-01' "$drive_c/$installed/varnel.exe"
+start_wine_game "$drive_c/$installed/varnel.exe" de_DE.UTF-8
+press Return
+wait_until "setup asks to close the game" eval '[ "$(windows_titled "$title")" -eq 2 ]'
+shoot "$(xdotool getactivewindow)" setup-game-running
+[ "$(stat -c %Y "$drive_c/$installed/varnel.exe")" = "$(date -d 2000-01-01 +%s)" ] ||
+    fail "setup wrote the files of the running game"
+# Cancel: setup stays on its folder page.
+xdotool key Escape
+wait_until "the question closes" eval '[ "$(windows_titled "$title")" -eq 1 ]'
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+wait_until "the game's window closes" eval '[ -z "$(visible_window "Quintavel Varnel 2.0")" ]'
+
+press Return
+wait_until "setup has installed" eval \
+    '[ "$(stat -c %Y "$drive_c/$installed/varnel.exe")" != "$(date -d 2000-01-01 +%s)" ]'
+sleep 2
+shoot "$setup_window" setup-finish
+press Return
+wait_for_window "Quintavel Varnel 2.0" >/dev/null || fail "the finish page's Run did not start the game"
+"$wineserver" --kill
+"$wineserver" --wait
+
+# The game's languages as Wine takes them from the locale, then Portuguese of Portugal, which has no
+# translation (English), and Spanish of Mexico (the game's Spanish).
+while read -r locale language; do
+    start_setup "$locale"
+    title=$(caption "$language")
+    setup_window=$(wait_for_setup "$title") || fail "setup in $locale is not titled \"$title\""
+    shoot "$setup_window" "setup-${locale%%.*}"
+    kill "$setup_pid"
+    "$wineserver" --kill
+    "$wineserver" --wait
+done <<'LANGUAGES'
+en_US.UTF-8 English
+de_DE.UTF-8 German
+fr_FR.UTF-8 French
+es_ES.UTF-8 Spanish
+pt_BR.UTF-8 PortugueseBR
+it_IT.UTF-8 Italian
+pl_PL.UTF-8 Polish
+tr_TR.UTF-8 Turkish
+ru_RU.UTF-8 Russian
+ar_EG.UTF-8 Arabic
+he_IL.UTF-8 Hebrew
+pt_PT.UTF-8 English
+es_MX.UTF-8 Spanish
+LANGUAGES
+echo "went through setup's pages in German, which asked to close the game started on its folder page and ran" \
+    "it from the finish page, and started setup in the game's languages; screenshots in $screenshots"
