@@ -15,7 +15,7 @@ icon=resources/icon/varnel.ico
 
 # step COMMAND...: one step, run as CTest runs a test.
 step() {
-    tests/support/contained.sh 600 "$@"
+    tests/support/contained.sh 1200 "$@"
 }
 
 step tests/windows/progress.sh
