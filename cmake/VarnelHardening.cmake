@@ -3,7 +3,9 @@
 # builds, which the Debian package is made from. Only the hardening flags are taken: the build type keeps its
 # optimisation and debugging flags. Control-flow protection is added where the compiler has it, since
 # Debian 12's dpkg does not give it yet. Not for the sanitizer build, whose instrumentation is its own
-# protection, nor for a debug build, where the fortified calls need an optimisation it lacks.
+# protection, nor for a debug build, where the fortified calls need an optimisation it lacks. VARNEL_HARDENED
+# says whether the programs are hardened, for the package's test.
+set(VARNEL_HARDENED OFF)
 if(VARNEL_SANITIZE OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux"
    OR NOT CMAKE_BUILD_TYPE MATCHES "^(Release|RelWithDebInfo|MinSizeRel)$")
     return()
@@ -35,3 +37,4 @@ if(VARNEL_HAS_CF_PROTECTION AND NOT compiler_flags MATCHES "-fcf-protection")
 endif()
 add_compile_options(${preprocessor_flags} ${compiler_flags})
 add_link_options(${linker_flags})
+set(VARNEL_HARDENED ON)

@@ -1,5 +1,5 @@
 # cmake -DCPACK=... -DCPACK_CONFIG=... -DWORK_DIR=... -DVERSION=... -DEXPECTED="a|b|..." -DCHANGELOG=...
-#       -DLINTIAN=... -DHARDENING_CHECK=... -DAPP_ID=... -P check_package.cmake
+#       -DLINTIAN=... -DHARDENING_CHECK=... -DHARDENED=ON|OFF -DAPP_ID=... -P check_package.cmake
 # Builds the Debian package and checks its name, control fields and files, that its changelog's latest
 # entry is this version, that its menu entry names its game, that its programs are hardened as Debian
 # hardens programs, and that lintian finds neither error nor warning in it.
@@ -71,6 +71,10 @@ endif()
 # Debian 12's C start files (crt1.o, crti.o) carry no control-flow protection note, so the linker gives no
 # program built here the note that hardening-check looks for; the compiler's protection shows instead as
 # the endbr64 that opens each function compiled with it (a program without it has only the start files' 2).
+# A sanitizer build is not hardened: its instrumentation is its protection.
+if(NOT HARDENED)
+    return()
+endif()
 foreach(program varnel varnel-match)
     set(path ${unpacked}/usr/games/${program})
     execute_process(COMMAND ${HARDENING_CHECK} --nocfprotection ${path}
