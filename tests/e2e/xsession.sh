@@ -111,6 +111,8 @@ stop_display() {
     [ -n "${session:-}" ] && end_processes $(processes_marked VARNEL_SESSION "$session")
     rm -f "${game_log:-}"
     [ -n "${session:-}" ] && rm -rf "$session"
+    # A display started after this one (the screenshots take several) starts with none of these.
+    unset game_pid weston_pid window_manager_pid bus_pid xvfb_pid session
     return 0
 }
 
