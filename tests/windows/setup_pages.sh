@@ -99,6 +99,8 @@ xdotool key Escape
 wait_until "the question closes" eval '[ "$(windows_titled "$title")" -eq 1 ]'
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
+# Its end is no failure of the waits that follow.
+unset game_pid
 wait_until "the game's window closes" eval '[ -z "$(visible_window "Quintavel Varnel 2.0")" ]'
 
 press Return
