@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>اجرای %1 ممکن نیست، چون نصب آن ناقص است: بخشی از آن وجود ندارد یا آسیب دیده است (%2).
+
+برای ترمیم، برنامهٔ نصب آن را دوباره اجرا کنید.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>اجرای %1 ممکن نیست، چون پوشهٔ آن ناقص است: بخشی از آن وجود ندارد یا آسیب دیده است (%2).
+
+برای ترمیم، فایل zip آن را همراه با همهٔ پوشه‌هایش دوباره از حالت فشرده خارج کنید.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

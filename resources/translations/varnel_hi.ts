@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 शुरू नहीं हो सकता, क्योंकि इसका इंस्टॉलेशन अधूरा है: इसका कोई भाग गायब है या खराब हो गया है (%2)।
+
+इसे ठीक करने के लिए इसका सेटअप फिर से चलाएँ।</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 शुरू नहीं हो सकता, क्योंकि इसका फ़ोल्डर अधूरा है: इसका कोई भाग गायब है या खराब हो गया है (%2)।
+
+इसे ठीक करने के लिए इसकी zip फ़ाइल को, उसके सभी फ़ोल्डरों के साथ, फिर से एक्सट्रैक्ट करें।</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="id" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 tidak dapat dimulai karena instalasinya tidak lengkap: sebagian darinya hilang atau rusak (%2).
+
+Jalankan lagi program instalasinya untuk memperbaikinya.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 tidak dapat dimulai karena foldernya tidak lengkap: sebagian darinya hilang atau rusak (%2).
+
+Ekstrak lagi file zip-nya, beserta semua foldernya, untuk memperbaikinya.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1의 설치가 불완전하여 시작할 수 없습니다. 일부가 없거나 손상되었습니다(%2).
+
+설치 프로그램을 다시 실행하여 복구하세요.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1의 폴더가 불완전하여 시작할 수 없습니다. 일부가 없거나 손상되었습니다(%2).
+
+zip 파일을 모든 폴더와 함께 다시 압축 해제하여 복구하세요.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

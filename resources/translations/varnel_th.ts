@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 เริ่มทำงานไม่ได้ เนื่องจากการติดตั้งไม่สมบูรณ์: บางส่วนหายไปหรือเสียหาย (%2)
+
+โปรดเรียกใช้โปรแกรมติดตั้งอีกครั้งเพื่อซ่อมแซม</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 เริ่มทำงานไม่ได้ เนื่องจากโฟลเดอร์ไม่สมบูรณ์: บางส่วนหายไปหรือเสียหาย (%2)
+
+โปรดแตกไฟล์ zip อีกครั้งพร้อมโฟลเดอร์ทั้งหมดเพื่อซ่อมแซม</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

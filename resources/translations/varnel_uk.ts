@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>Не вдається запустити %1, бо встановлення програми неповне: якоїсь частини бракує або її пошкоджено (%2).
+
+Щоб виправити це, запустіть програму встановлення ще раз.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>Не вдається запустити %1, бо папка програми неповна: якоїсь частини бракує або її пошкоджено (%2).
+
+Щоб виправити це, розпакуйте zip-файл ще раз, з усіма папками.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi" sourcelanguage="en">
 <context>
+    <name>DamagedInstallation</name>
+    <message>
+        <source>%1 cannot start because its installation is incomplete: a part of it is missing or damaged (%2).
+
+Run its setup again to repair it.</source>
+        <translation>%1 không thể khởi động vì bản cài đặt của nó chưa đầy đủ: một phần bị thiếu hoặc bị hỏng (%2).
+
+Hãy chạy lại trình cài đặt của nó để sửa.</translation>
+    </message>
+    <message>
+        <source>%1 cannot start because its folder is incomplete: a part of it is missing or damaged (%2).
+
+Unpack its zip file again, with all its folders, to repair it.</source>
+        <translation>%1 không thể khởi động vì thư mục của nó chưa đầy đủ: một phần bị thiếu hoặc bị hỏng (%2).
+
+Hãy giải nén lại tệp zip của nó, cùng với tất cả các thư mục, để sửa.</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>

@@ -3,8 +3,8 @@
 # Goes through setup's pages under Wine as a German user would, updating an installed copy: whom to install
 # for, the notices, the folder, where Install is pressed after the game was started (setup must ask to close
 # it and change nothing until it is closed), the installation and the finish page, whose "Run" starts the
-# game. Then starts setup in each of the game's languages, and in two that it chooses by their primary
-# language (or not). Saves a screenshot of each page in SCREENSHOTS.
+# game. Then starts setup in each of the game's languages, and in those of other countries that it chooses as
+# the game does. Saves a screenshot of each page in SCREENSHOTS.
 # Catches: a check for the running game made only when setup starts, an installer that overwrites a running
 # game's files, a finish page that does not start the game, and setup in another language than the game's.
 set -euo pipefail
@@ -99,6 +99,8 @@ xdotool key Escape
 wait_until "the question closes" eval '[ "$(windows_titled "$title")" -eq 1 ]'
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
+# Its end is no failure of the waits that follow.
+unset game_pid
 wait_until "the game's window closes" eval '[ -z "$(visible_window "Quintavel Varnel 2.0")" ]'
 
 press Return
@@ -111,8 +113,9 @@ wait_for_window "Quintavel Varnel 2.0" >/dev/null || fail "the finish page's Run
 "$wineserver" --kill
 "$wineserver" --wait
 
-# The game's languages as Wine takes them from the locale, then Portuguese of Portugal, which has no
-# translation (English), and Spanish of Mexico (the game's Spanish).
+# The game's languages as Wine takes them from the locale, then those of other countries: Spanish of Mexico
+# (by its primary language), Portuguese of Portugal (the Brazilian), and Chinese by its script, Hong Kong's
+# Traditional and Singapore's Simplified.
 while read -r locale language; do
     start_setup "$locale"
     title=$(caption "$language")
@@ -133,8 +136,20 @@ tr_TR.UTF-8 Turkish
 ru_RU.UTF-8 Russian
 ar_EG.UTF-8 Arabic
 he_IL.UTF-8 Hebrew
-pt_PT.UTF-8 English
+zh_CN.UTF-8 SimpChinese
+zh_TW.UTF-8 TradChinese
+ja_JP.UTF-8 Japanese
+ko_KR.UTF-8 Korean
+hi_IN.UTF-8 Hindi
+id_ID.UTF-8 Indonesian
+vi_VN.UTF-8 Vietnamese
+th_TH.UTF-8 Thai
+fa_IR.UTF-8 Farsi
+uk_UA.UTF-8 Ukrainian
 es_MX.UTF-8 Spanish
+pt_PT.UTF-8 PortugueseBR
+zh_HK.UTF-8 TradChinese
+zh_SG.UTF-8 SimpChinese
 LANGUAGES
 echo "went through setup's pages in German, which asked to close the game started on its folder page and ran" \
     "it from the finish page, and started setup in the game's languages; screenshots in $screenshots"

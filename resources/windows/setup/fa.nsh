@@ -1,0 +1,15 @@
+; Setup in Persian: NSIS's texts for the language (its Farsi) and the installer's own.
+; NSIS's Farsi has no texts for the page that asks for whom to install.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "انتخاب کاربران"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "انتخاب کنید $(^NameDA) برای کدام کاربران نصب شود."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "انتخاب کنید که $(^NameDA) فقط برای خودتان نصب شود یا برای همهٔ کاربران این رایانه. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "نصب برای همهٔ کاربران این رایانه"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "نصب فقط برای من"
+!insertmacro MUI_LANGUAGE "Farsi"
+LangString VARNEL_GAME_RUNNING ${LANG_FARSI} "$(^NameDA) در حال اجراست. آن را ببندید و سپس روی «تلاش مجدد» کلیک کنید."
+LangString VARNEL_OLD_COPY_STAYS ${LANG_FARSI} "حذف نسخهٔ $(^NameDA) در $0 ممکن نشد؛ به همین دلیل چیزی نصب نشد."
+LangString VARNEL_NEEDS_ADMINISTRATOR ${LANG_FARSI} "$(^NameDA) برای همهٔ کاربران این رایانه نصب شده است؛ فقط مدیر سیستم می‌تواند آن را حذف کند."
+LangString VARNEL_NOTICES_TITLE ${LANG_FARSI} "اطلاعیه‌ها"
+LangString VARNEL_NOTICES_SUBTITLE ${LANG_FARSI} "نرم‌افزارهای دیگران که در $(^NameDA) گنجانده شده‌اند."
+LangString VARNEL_NOTICES_TOP ${LANG_FARSI} "$(^NameDA) نرم‌افزارهایی از دیگران را با مجوزهای خودشان در بر دارد:"
+LangString VARNEL_NOTICES_BOTTOM ${LANG_FARSI} "این اطلاعیه‌ها و مجوزها در پوشهٔ «licenses» هم نصب می‌شوند."

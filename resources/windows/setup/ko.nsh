@@ -1,0 +1,15 @@
+; Setup in Korean: NSIS's texts for the language and the installer's own.
+; NSIS's Korean has no texts for the page that asks for whom to install.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "사용자 선택"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "$(^NameDA)을(를) 설치할 사용자를 선택하세요."
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "$(^NameDA)을(를) 나만 사용하도록 설치할지, 이 컴퓨터의 모든 사용자를 위해 설치할지 선택하세요. $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "이 컴퓨터의 모든 사용자를 위해 설치"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "나만 사용하도록 설치"
+!insertmacro MUI_LANGUAGE "Korean"
+LangString VARNEL_GAME_RUNNING ${LANG_KOREAN} "$(^NameDA)이(가) 실행 중입니다. 닫은 다음 ‘다시 시도’를 클릭하세요."
+LangString VARNEL_OLD_COPY_STAYS ${LANG_KOREAN} "$0에 있는 $(^NameDA) 사본을 제거하지 못해 아무것도 설치하지 않았습니다."
+LangString VARNEL_NEEDS_ADMINISTRATOR ${LANG_KOREAN} "$(^NameDA)은(는) 이 컴퓨터의 모든 사용자를 위해 설치되었습니다. 관리자만 제거할 수 있습니다."
+LangString VARNEL_NOTICES_TITLE ${LANG_KOREAN} "고지 사항"
+LangString VARNEL_NOTICES_SUBTITLE ${LANG_KOREAN} "$(^NameDA)에 포함된 타사 소프트웨어입니다."
+LangString VARNEL_NOTICES_TOP ${LANG_KOREAN} "$(^NameDA)에는 각자의 라이선스를 따르는 다음 타사 소프트웨어가 포함되어 있습니다."
+LangString VARNEL_NOTICES_BOTTOM ${LANG_KOREAN} "이 고지 사항과 라이선스는 ‘licenses’ 폴더에도 설치됩니다."

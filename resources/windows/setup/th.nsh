@@ -1,0 +1,15 @@
+; Setup in Thai: NSIS's texts for the language and the installer's own.
+; NSIS's Thai has no texts for the page that asks for whom to install.
+!define MULTIUSER_TEXT_INSTALLMODE_TITLE "เลือกผู้ใช้"
+!define MULTIUSER_TEXT_INSTALLMODE_SUBTITLE "เลือกผู้ใช้ที่คุณต้องการติดตั้ง $(^NameDA) ให้"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_TOP "เลือกว่าจะติดตั้ง $(^NameDA) สำหรับคุณเท่านั้น หรือสำหรับผู้ใช้ทุกคนของคอมพิวเตอร์เครื่องนี้ $(^ClickNext)"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_ALLUSERS "ติดตั้งสำหรับทุกคนที่ใช้คอมพิวเตอร์เครื่องนี้"
+!define MULTIUSER_INNERTEXT_INSTALLMODE_CURRENTUSER "ติดตั้งสำหรับฉันเท่านั้น"
+!insertmacro MUI_LANGUAGE "Thai"
+LangString VARNEL_GAME_RUNNING ${LANG_THAI} "$(^NameDA) กำลังทำงานอยู่ โปรดปิดโปรแกรมก่อน แล้วคลิก ลองใหม่"
+LangString VARNEL_OLD_COPY_STAYS ${LANG_THAI} "ไม่สามารถลบสำเนาของ $(^NameDA) ใน $0 ได้ จึงไม่ได้ติดตั้งสิ่งใด"
+LangString VARNEL_NEEDS_ADMINISTRATOR ${LANG_THAI} "$(^NameDA) ถูกติดตั้งไว้สำหรับผู้ใช้ทุกคนของคอมพิวเตอร์เครื่องนี้ มีเพียงผู้ดูแลระบบเท่านั้นที่ลบได้"
+LangString VARNEL_NOTICES_TITLE ${LANG_THAI} "ประกาศ"
+LangString VARNEL_NOTICES_SUBTITLE ${LANG_THAI} "ซอฟต์แวร์ของบุคคลที่สามที่รวมอยู่ใน $(^NameDA)"
+LangString VARNEL_NOTICES_TOP ${LANG_THAI} "$(^NameDA) มีซอฟต์แวร์ของบุคคลที่สามซึ่งอยู่ภายใต้สัญญาอนุญาตของแต่ละราย:"
+LangString VARNEL_NOTICES_BOTTOM ${LANG_THAI} "ประกาศเหล่านี้และสัญญาอนุญาตจะถูกติดตั้งไว้ในโฟลเดอร์ “licenses” ด้วย"
