@@ -31,9 +31,6 @@ namespace {
 
 // English first, as the build lists them.
 const QStringList Languages = QStringLiteral(VARNEL_LANGUAGES).split(u' ');
-// Translations with a copyright or author line wider than the About dialog in DejaVu Sans or Noto Sans, though not
-// in Tahoma.
-const QStringList KnownTooWideInAbout = {u"de"_s, u"es"_s, u"pt_BR"_s, u"pl"_s, u"tr"_s, u"ru"_s};
 const QStringList Pages = {u"Welcome"_s, u"Step 1"_s, u"Step 2"_s, u"Result"_s, u"About"_s};
 
 // The Begin button's caption, by which a test tells which translation is installed.
@@ -362,9 +359,6 @@ void TestLanguages::textsFitTheirControls()
         QVERIFY2(englishOverlaps_[page].count(pair), qPrintable(pair));
     for (const auto& [name, control] : textControls(shown)) {
         const bool within = shown->rect().contains(drawnArea(control));
-        if (!within && page == u"About"_s && KnownTooWideInAbout.contains(language))
-            QEXPECT_FAIL("", "the copyright or author line is wider than the dialog in DejaVu Sans or Noto Sans",
-                         Continue);
         QVERIFY2(within, qPrintable(name + u" reaches beyond the page"_s));
     }
 }

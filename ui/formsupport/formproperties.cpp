@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <QtMath>
 
+#include <map>
 #include <vector>
 
 namespace varnel {
@@ -193,6 +194,32 @@ void applyFont(QWidget* widget)
 
 void applyProperties(QWidget* container);
 
+// A line marked wrapsAtEdge (the margin it keeps from the form's right edge) that runs past that margin, as a
+// translation can in a font wider than the one the form was laid out for, wraps there instead; a control marked
+// below (the name of a control above it) keeps its distance below that one as it grows. In design coordinates,
+// which the form's anchors mirror for a language written right to left.
+void wrapLinesAtTheEdge(QWidget& container, int designWidth)
+{
+    const auto controls = container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::map<QWidget*, int> grown;
+    for (QWidget* control : controls) {
+        const QString above = control->property("below").toString();
+        if (auto* upper = container.findChild<QWidget*>(above, Qt::FindDirectChildrenOnly); upper && grown[upper])
+            control->move(control->x(), control->y() + grown[upper]);
+        auto* line = qobject_cast<QLabel*>(control);
+        const QVariant margin = control->property("wrapsAtEdge");
+        if (!line || !margin.isValid())
+            continue;
+        const int room = designWidth - margin.toInt() - line->x();
+        if (line->width() <= room)
+            continue;
+        line->setWordWrap(true);
+        const int height = wrappedHeight(*line, room);
+        grown[line] = height - line->height();
+        line->resize(room, height);
+    }
+}
+
 /// Applies a page's properties as it is first shown, once it has its size.
 class FirstShowing : public QObject
 {
@@ -240,8 +267,10 @@ void applyProperties(QWidget* container)
             growDownToInk(*line);
     }
     const QVariant designSize = container->property("designSize");
-    if (designSize.isValid())
+    if (designSize.isValid()) {
+        wrapLinesAtTheEdge(*container, designSize.toSize().width());
         new AnchorKeeper(container, designSize.toSize());
+    }
 }
 
 } // namespace
