@@ -3,16 +3,15 @@
 #include "engine/nametext.h"
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
+#include "engine/visibletext.h"
 
 #include <QChar>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace varnel::cli {
 namespace {
 
-constexpr std::string_view VisibleSpace = "\u2420";
 // Carries a combining mark that is shown on its own, so it does not sit on the separating space.
 constexpr std::string_view DottedCircle = "\u25CC";
 constexpr std::size_t LabelWidth = 26;
@@ -22,41 +21,11 @@ bool contains(std::u32string_view text, char32_t c)
     return text.find(c) != text.npos;
 }
 
-bool isInvisible(char32_t c)
-{
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool isCombiningMark(char32_t c)
 {
     const QChar::Category category = QChar::category(c);
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
            category == QChar::Mark_Enclosing;
-}
-
-void appendVisible(char32_t c, SpaceShown space, std::string& out)
-{
-    if (c == U' ') {
-        out += space == SpaceShown::AsSymbol ? VisibleSpace : " ";
-    } else if (isInvisible(c)) {
-        char notation[16];
-        std::snprintf(notation, sizeof notation, "<U+%04X>", static_cast<unsigned>(c));
-        out += notation;
-    } else {
-        out += Utf8FromNameText({&c, 1});
-    }
 }
 
 std::string visibleList(std::u32string_view characters)
@@ -69,7 +38,7 @@ std::string visibleList(std::u32string_view characters)
             list += ' ';
         if (isCombiningMark(c))
             list += DottedCircle;
-        appendVisible(c, SpaceShown::AsSymbol, list);
+        list += VisibleText({&c, 1});
     }
     return list;
 }
@@ -91,14 +60,6 @@ void appendLine(std::string_view label, std::string_view value, std::string& out
 }
 
 } // namespace
-
-std::string VisibleText(std::u32string_view text, SpaceShown space)
-{
-    std::string visible;
-    for (const char32_t c : text)
-        appendVisible(c, space, visible);
-    return visible;
-}
 
 std::string ExplanationText(std::u32string_view guyName, std::u32string_view ladyName)
 {

@@ -5,6 +5,7 @@
 #include "cli/explanation.h"
 #include "cli/standardoutput.h"
 #include "engine/verdict.h"
+#include "engine/visibletext.h"
 #include "varnel/product.h"
 
 #include <QString>
@@ -87,14 +88,6 @@ CommandLine modeOnly(CommandLine::Mode mode)
     return commandLine;
 }
 
-// An argument is echoed in a message as a name is shown: one line, nothing a terminal would act on. Bytes that
-// are not UTF-8 become U+FFFD.
-std::string shownArgument(std::string_view argument)
-{
-    const QString text = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
-    return VisibleText(text.toStdU32String(), SpaceShown::AsItself);
-}
-
 CommandLine usageProblem(std::string problem)
 {
     CommandLine commandLine;
@@ -126,7 +119,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         else if (argument == "--version" || argument == "-V")
             version = true;
         else
-            return usageProblem("unknown option '" + shownArgument(argument) + "'");
+            return usageProblem("unknown option '" + VisibleUtf8(argument) + "'");
     }
 
     if (help)

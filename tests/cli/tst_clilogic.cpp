@@ -1,11 +1,12 @@
 #include "cli/batch.h"
-#include "cli/explanation.h"
+#include "engine/visibletext.h"
 #include "shownhazards.h"
 
 #include <QTest>
 
 #include <algorithm>
 
+using namespace varnel;
 using namespace varnel::cli;
 
 namespace {

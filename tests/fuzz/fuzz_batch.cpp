@@ -8,6 +8,7 @@
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
 #include "engine/nametext.h"
+#include "engine/visibletext.h"
 #include "require.h"
 #include "shownhazards.h"
 
