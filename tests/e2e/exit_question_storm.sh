@@ -33,19 +33,24 @@ no_question() {
     [ -z "$(question_windows)" ]
 }
 
-# turn_to_main_window: what a user does with a program that seems stuck: restores it and clicks into it.
+# turn_to_main_window HOW: what a user does with a program that seems stuck: clicks into its window ("click"),
+# or minimises and restores it ("restore").
 turn_to_main_window() {
-    timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
-    sleep 0.2
-    xdotool mousemove --window "$window" 300 200 click 1
+    if [ "$1" = restore ]; then
+        xdotool windowminimize "$window"
+        sleep 0.2
+        timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+    else
+        xdotool mousemove --window "$window" 300 200 click 1
+    fi
 }
 
-# expect_question_back WHAT: the question shows within a few seconds of the user turning to the main window.
+# expect_question_back HOW WHAT: the question shows within a few seconds of the user turning to the main window.
 expect_question_back() {
     local deadline=$((SECONDS + 5))
-    turn_to_main_window
+    turn_to_main_window "$1"
     until question_shows; do
-        [ "$SECONDS" -lt "$deadline" ] || fail "the exit question does not show again after $1"
+        [ "$SECONDS" -lt "$deadline" ] || fail "the exit question does not show again on a $1 after $2"
         sleep 0.1
     done
 }
@@ -74,16 +79,23 @@ for cycle in 1 2 3 4; do
         esac
         sleep "0.0$((RANDOM % 4))"
     done
-    expect_question_back "the storm of cycle $cycle"
+    expect_question_back restore "the storm of cycle $cycle"
     answer n
     wait_until "the question closes" no_question
 done
 
+for how in click restore; do
+    activate_window
+    xdotool key alt+f x
+    wait_until "the exit question shows" question_shows
+    xdotool windowunmap "$(question_windows | head -n 1)"
+    wait_until "the window manager withdraws the question" eval '! question_shows'
+    expect_question_back "$how" "the window manager withdrew it"
+    answer n
+    wait_until "the question closes" no_question
+done
 activate_window
 xdotool key alt+f x
 wait_until "the exit question shows" question_shows
-xdotool windowunmap "$(question_windows | head -n 1)"
-wait_until "the window manager withdraws the question" eval '! question_shows'
-expect_question_back "the window manager withdrew it"
 answer y
 expect_game_ends_with_zero "File > Exit answered Yes"

@@ -1,6 +1,6 @@
 #include "ui/formsupport/modality.h"
 
-#include "ui/platform/blockedfocus.h"
+#include "ui/platform/blockedwindow.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -25,7 +25,7 @@ public:
     {
         application.installEventFilter(this);
         connect(&application, &QGuiApplication::focusWindowChanged, this, &ModalWindowStates::focusMoved);
-        platform::WhenBlockedWindowTakesFocus(*this, [this] { turnedToBlockedWindow(); });
+        platform::WhenUserTurnsToBlockedWindow(*this, [this] { turnedToBlockedWindow(); });
     }
 
 protected:
