@@ -85,8 +85,10 @@ private:
             bringBack(*modal);
         } else if (!modal->isExposed()) {
             QTimer::singleShot(MappingTime, this, [modal = QPointer<QWindow>(modal)] {
-                if (modal && modal == QGuiApplication::modalWindow() && !modal->isExposed())
-                    bringBack(*modal);
+                if (modal && modal == QGuiApplication::modalWindow() && !modal->isExposed()) {
+                    platform::ShowUnmappedWindow(*modal);
+                    modal->requestActivate();
+                }
             });
         }
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QObject;
+class QWindow;
 
 namespace varnel::platform {
 
@@ -13,5 +14,11 @@ namespace varnel::platform {
 /// any event filter sees them; where Qt does make a blocked window the focus window,
 /// QGuiApplication::focusWindowChanged tells.
 void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callback);
+
+/// Asks the window system once more to show a window that Qt has shown but that is not mapped (a window manager
+/// withdrew it). On X11 a second map request, which is harmless while a first one is still being handled, where
+/// hiding and showing the window again would withdraw it once more under a window manager slow to map it (mutter
+/// at a scale of 1.5 under load); elsewhere the window is hidden and shown.
+void ShowUnmappedWindow(QWindow& window);
 
 } // namespace varnel::platform

@@ -69,4 +69,16 @@ void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callba
         new BlockedWindowFilter(context, std::move(callback));
 }
 
+void ShowUnmappedWindow(QWindow& window)
+{
+    xcb_connection_t* connection = x11::qtConnection();
+    if (!connection) {
+        window.hide();
+        window.show();
+        return;
+    }
+    xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
+    xcb_flush(connection);
+}
+
 } // namespace varnel::platform
