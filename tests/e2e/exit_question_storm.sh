@@ -55,9 +55,19 @@ expect_question_back() {
     done
 }
 
+# answer y|n: the question's own letter key, as play_game.sh answers it, pressed again while the question stays:
+# after the storm mutter reports the question active a moment before Qt takes keys in it, and the first key can
+# go nowhere (seen in 2 of 5 games, on the previous version as well).
 answer() {
-    timeout 5 xdotool windowactivate --sync "$(question_windows | head -n 1)" 2>/dev/null || true
-    xdotool key "alt+$1"
+    local attempt wait
+    for attempt in 1 2 3 4 5; do
+        timeout 5 xdotool windowactivate --sync "$(question_windows | head -n 1)" 2>/dev/null || true
+        xdotool key "$1"
+        for wait in 1 2 3 4 5 6 7 8 9 10; do
+            no_question && return 0
+            sleep 0.1
+        done
+    done
 }
 
 start_display "$window_manager"
@@ -81,7 +91,7 @@ for cycle in 1 2 3 4; do
     done
     expect_question_back restore "the storm of cycle $cycle"
     answer n
-    wait_until "the question closes" no_question
+    no_question || fail "the exit question does not close on N after the storm of cycle $cycle"
 done
 
 for how in click restore; do
@@ -92,7 +102,7 @@ for how in click restore; do
     wait_until "the window manager withdraws the question" eval '! question_shows'
     expect_question_back "$how" "the window manager withdrew it"
     answer n
-    wait_until "the question closes" no_question
+    no_question || fail "the exit question does not close on N after the window manager withdrew it"
 done
 activate_window
 xdotool key alt+f x

@@ -85,21 +85,18 @@ private:
             bringBack(*modal);
         } else if (!modal->isExposed()) {
             QTimer::singleShot(MappingTime, this, [modal = QPointer<QWindow>(modal)] {
-                if (modal && modal == QGuiApplication::modalWindow() && !modal->isExposed()) {
-                    platform::ShowUnmappedWindow(*modal);
-                    modal->requestActivate();
-                }
+                if (modal && modal == QGuiApplication::modalWindow() && !modal->isExposed())
+                    bringBack(*modal);
             });
         }
     }
 
-    // Hidden and shown through its QWindow, which leaves a dialog's own loop running where QDialog::hide would end
-    // it; a window system that can un-minimise takes the state back first.
+    // Shown anew through its QWindow where the window system needs that, which leaves a dialog's own loop running
+    // where QDialog::hide would end it; a window system that can un-minimise takes the state back first.
     static void bringBack(QWindow& window)
     {
         window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
-        window.hide();
-        window.show();
+        platform::ShowUnmappedWindow(window);
         window.requestActivate();
     }
 

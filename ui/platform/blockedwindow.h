@@ -15,10 +15,11 @@ namespace varnel::platform {
 /// QGuiApplication::focusWindowChanged tells.
 void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callback);
 
-/// Asks the window system once more to show a window that Qt has shown but that is not mapped (a window manager
-/// withdrew it). On X11 a second map request, which is harmless while a first one is still being handled, where
-/// hiding and showing the window again would withdraw it once more under a window manager slow to map it (mutter
-/// at a scale of 1.5 under load); elsewhere the window is hidden and shown.
+/// Shows again a window that Qt has shown but that is not mapped: minimised, or withdrawn by the window manager.
+/// On X11 a map request, which un-minimises the window and is harmless while an earlier one is still being
+/// handled; hiding and showing the window there, while the window manager was still mapping it, was seen to leave
+/// it unmapped (mutter at a scale of 1.5 under load, 1 game in 3). Elsewhere the window is hidden and shown: on
+/// Wayland a program cannot un-minimise a window, only show it anew.
 void ShowUnmappedWindow(QWindow& window);
 
 } // namespace varnel::platform
