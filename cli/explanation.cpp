@@ -4,67 +4,18 @@
 #include "engine/nametext.h"
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
-
-#include <QChar>
+#include "engine/visibletext.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace varnel::cli {
 namespace {
 
-constexpr std::string_view VisibleSpace = "\u2420";
-// Carries a combining mark that is shown on its own, so it does not sit on the separating space.
-constexpr std::string_view DottedCircle = "\u25CC";
 constexpr std::size_t LabelWidth = 26;
 
 bool contains(std::u32string_view text, char32_t c)
 {
     return text.find(c) != text.npos;
-}
-
-// Unicode's default-ignorable characters are drawn as nothing, and so are many of the categories below.
-bool isInvisible(char32_t c)
-{
-    if (IsDefaultIgnorable(c))
-        return true;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned:
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isCombiningMark(char32_t c)
-{
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
-           category == QChar::Mark_Enclosing;
-}
-
-// Appends the character as it is shown; true when that is a glyph a following combining mark may sit on.
-bool appendVisible(char32_t c, SpaceShown space, std::string& out)
-{
-    if (c == U' ') {
-        out += space == SpaceShown::AsSymbol ? VisibleSpace : " ";
-        return false;
-    }
-    if (isInvisible(c)) {
-        char notation[16];
-        std::snprintf(notation, sizeof notation, "<U+%04X>", static_cast<unsigned>(c));
-        out += notation;
-        return false;
-    }
-    out += Utf8FromNameText({&c, 1});
-    return true;
 }
 
 std::string visibleList(const LetterList& letters)
@@ -106,20 +57,6 @@ void appendLine(std::string_view label, std::string_view value, std::string& out
 }
 
 } // namespace
-
-std::string VisibleText(std::u32string_view text, SpaceShown space)
-{
-    std::string visible;
-    bool hasBase = false;
-    for (const char32_t c : text) {
-        // A mark with no glyph of its own name before it would sit on what comes before the text, or on the
-        // space or the notation of an invisible character.
-        if (!hasBase && isCombiningMark(c) && !isInvisible(c))
-            visible += DottedCircle;
-        hasBase = appendVisible(c, space, visible);
-    }
-    return visible;
-}
 
 std::string ExplanationText(std::u32string_view guyName, std::u32string_view ladyName)
 {

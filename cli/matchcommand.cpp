@@ -6,6 +6,7 @@
 #include "cli/standardinput.h"
 #include "cli/standardoutput.h"
 #include "engine/verdict.h"
+#include "engine/visibletext.h"
 #include "varnel/product.h"
 
 #include <QString>
@@ -74,14 +75,6 @@ CommandLine modeOnly(CommandLine::Mode mode)
     return commandLine;
 }
 
-// An argument is echoed in a message as a name is shown: one line, nothing a terminal would act on. Bytes that
-// are not UTF-8 become U+FFFD.
-std::string shownArgument(std::string_view argument)
-{
-    const QString text = QString::fromUtf8(argument.data(), static_cast<qsizetype>(argument.size()));
-    return VisibleText(text.toStdU32String(), SpaceShown::AsItself);
-}
-
 CommandLine usageProblem(std::string problem)
 {
     CommandLine commandLine;
@@ -113,7 +106,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> arguments)
         else if (argument == "--version" || argument == "-V")
             version = true;
         else
-            return usageProblem("unknown option '" + shownArgument(argument) + "'");
+            return usageProblem("unknown option '" + VisibleUtf8(argument) + "'");
     }
 
     if (help)

@@ -79,23 +79,27 @@ function(varnel_add_test name)
 endfunction()
 
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
-#                   [MAX_LEN bytes])
+#                   [MAX_LEN bytes] [TIMEOUT seconds])
 # A libFuzzer target. In the sanitizer build the libraries UNDER_TEST are compiled with coverage instrumentation
 # (-fsanitize=fuzzer-no-link), without which libFuzzer sees only the harness's own edges and cannot steer into the
 # code it tests. The files given as SEEDS are copied into the build tree as its starting corpus. CTest runs the
 # target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS
 # (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs of up
-# to MAX_LEN bytes (default 4096; seeds are cut to it).
+# to MAX_LEN bytes (default 4096; seeds are cut to it). An input that takes longer than TIMEOUT seconds (default
+# 10) is a failure of its own, kept like a crash: a hang, or time that grows faster than the input.
 function(varnel_add_fuzzer name)
     if(NOT VARNEL_FUZZING)
         return()
     endif()
-    cmake_parse_arguments(ARG "" "SECONDS;MAX_LEN" "SOURCES;LIBS;UNDER_TEST;SEEDS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SECONDS;MAX_LEN;TIMEOUT" "SOURCES;LIBS;UNDER_TEST;SEEDS" ${ARGN})
     if(NOT ARG_SECONDS)
         set(ARG_SECONDS 20)
     endif()
     if(NOT ARG_MAX_LEN)
         set(ARG_MAX_LEN 4096)
+    endif()
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 10)
     endif()
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
@@ -120,9 +124,11 @@ function(varnel_add_fuzzer name)
         configure_file(${seed} ${seeds}/${seed_name} COPYONLY)
     endforeach()
     file(MAKE_DIRECTORY ${corpus})
-    varnel_register_test(${name}_seeds COMMAND ${name} -runs=0 ${seeds} LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+    varnel_register_test(${name}_seeds COMMAND ${name} -runs=0 -timeout=${ARG_TIMEOUT} ${seeds} LABELS fuzz
+                         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     varnel_register_test(${name} COMMAND ${name} -max_total_time=${ARG_SECONDS} -max_len=${ARG_MAX_LEN}
-                         -print_final_stats=1 ${corpus} ${seeds} LABELS fuzz ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+                         -timeout=${ARG_TIMEOUT} -print_final_stats=1 ${corpus} ${seeds} LABELS fuzz
+                         ENVIRONMENT QT_QPA_PLATFORM=offscreen)
     # ASan holds 256 MiB of freed memory out of reuse by default, so every run touches fresh pages; on this machine
     # the page faults took two thirds of fuzz_batch's time (124 against 394 runs a second with 8 MiB). A run frees
     # far less than 16 MiB, so a use after free within it is still caught.

@@ -1,12 +1,13 @@
 #include "cli/batch.h"
 #include "cli/batchinput.h"
-#include "cli/explanation.h"
+#include "engine/visibletext.h"
 #include "shownhazards.h"
 
 #include <QTest>
 
 #include <algorithm>
 
+using namespace varnel;
 using namespace varnel::cli;
 using namespace Qt::StringLiterals;
 

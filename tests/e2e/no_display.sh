@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Started without a display the game must say so in one line and exit 1: no abort, no core dump, no
-# advice to reinstall. Any other failure to start keeps Qt's own words.
+# advice to reinstall. A window system that cannot start at all is no_window_system.sh's.
 set -uo pipefail
 game=$1
 failed=0
@@ -24,12 +24,4 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 check "a Wayland display that does not exist" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=varnel-nowhere QT_QPA_PLATFORM=wayland
 
-# A platform plugin that does not exist is no missing display: Qt's own message must come through.
-output=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=varnel-nowhere "$game" 2>&1)
-status=$?
-if [ "$status" -eq 0 ] || grep -q 'cannot open a display' <<<"$output" ||
-    ! grep -q 'no Qt platform plugin could be initialized' <<<"$output"; then
-    printf 'an unknown platform plugin: exit code %s, printed:\n%s\n' "$status" "$output" >&2
-    failed=1
-fi
 exit "$failed"

@@ -1,19 +1,21 @@
-// varnel-match --batch on arbitrary input: the answers do not depend on how the input arrives in reads, the quick
-// way for ASCII lines answers as the general way, every input line gets one answer line, and nothing shown (the
-// answers, and each line's names as the command shows them with their working) holds a raw control or
-// bidirectional character.
+// varnel-match --batch on arbitrary input, through its own read and write loop: the answers do not depend on how
+// the input arrives in reads, every line is answered before more input is awaited, the quick way for ASCII lines
+// answers as the general way, every input line gets one answer line, and nothing shown (the answers, and each
+// line's names as the command shows them with their working) holds a raw control or bidirectional character.
 
 #include "batchanswers.h"
 #include "cli/batch.h"
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
 #include "engine/nametext.h"
+#include "engine/visibletext.h"
 #include "require.h"
 #include "shownhazards.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,33 @@ std::size_t linesIn(std::string_view input)
 {
     const auto lineFeeds = static_cast<std::size_t>(std::count(input.begin(), input.end(), '\n'));
     return lineFeeds + (input.empty() || input.ends_with('\n') ? 0 : 1);
+}
+
+// The answers of RunBatch, the loop that varnel-match --batch runs, reading the input in pieces of `readBytes` at
+// most (a pipe or a terminal gives less than asked for). Each read checks that every line the input has ended so
+// far was answered before it.
+std::string answersOfTheLoop(std::string_view input, std::size_t readBytes)
+{
+    std::string written;
+    std::size_t given = 0;
+    std::size_t lineFeedsGiven = 0;
+    std::size_t answerLines = 0;
+    const ReadSome read = [&](std::span<char> buffer) {
+        require(answerLines == lineFeedsGiven);
+        const std::size_t size = std::min({readBytes, buffer.size(), input.size() - given});
+        const std::string_view piece = input.substr(given, size);
+        std::copy(piece.begin(), piece.end(), buffer.begin());
+        given += size;
+        lineFeedsGiven += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+        return size;
+    };
+    const WriteAll write = [&](std::string_view bytes) {
+        require(!bytes.empty());
+        written += bytes;
+        answerLines += static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    };
+    RunBatch(read, write);
+    return written;
 }
 
 // Every answer is printable ASCII, a number, a tab and a text: nothing of the input is echoed.
@@ -77,10 +106,10 @@ void checkShownNames(LineSplitter::Line line)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
-    const std::string answers = batchAnswers(input, BatchWay::Quick);
+    const std::string answers = answersOfTheLoop(input, std::max<std::size_t>(size, 1));
     require(batchAnswers(input, BatchWay::General) == answers);
-    require(batchAnswers(input, BatchWay::Quick, 1) == answers);
-    require(batchAnswers(input, BatchWay::Quick, size % 13 + 2) == answers);
+    require(answersOfTheLoop(input, 1) == answers);
+    require(answersOfTheLoop(input, size % 13 + 2) == answers);
     require(static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) == linesIn(input));
     checkAnswerLines(answers);
 

@@ -1,18 +1,23 @@
 #include "ui/formsupport/modality.h"
 
+#include "ui/platform/blockedwindow.h"
+
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <chrono>
 #include <utility>
 
 namespace varnel {
 namespace {
 
-// Watches every modal window that is shown for the window system's changing its state: a minimised one is shown
-// again once another of the program's windows becomes the focus window; a maximised one may grow.
+// Watches every modal window that is shown for the window system's changing its state: a minimised one, or one
+// left unmapped, is shown again once another of the program's windows becomes the focus window; a maximised one
+// may grow.
 class ModalWindowStates : public QObject
 {
 public:
@@ -20,6 +25,7 @@ public:
     {
         application.installEventFilter(this);
         connect(&application, &QGuiApplication::focusWindowChanged, this, &ModalWindowStates::focusMoved);
+        platform::WhenUserTurnsToBlockedWindow(*this, [this] { turnedToBlockedWindow(); });
     }
 
 protected:
@@ -59,24 +65,43 @@ private:
 
     void focusMoved(QWindow* focused)
     {
-        if (!minimised_ || !focused)
+        if (!focused)
             return;
-        QWindow* window = std::exchange(minimised_, nullptr);
-        if (focused != window && window == QGuiApplication::modalWindow())
-            bringBack(*window);
+        if (focused == QGuiApplication::modalWindow())
+            minimised_ = nullptr;
+        else
+            turnedToBlockedWindow();
     }
 
-    // Hidden and shown through its QWindow, which leaves a dialog's own loop running where QDialog::hide would end
-    // it; a window system that can un-minimise takes the state back first.
+    // A modal window that the window system left unmapped while its loop runs (withdrawn by the window manager, or
+    // never mapped: seen under openbox amid a storm of moves, tiny resizes and minimising around the exit question)
+    // is looked at again once a mapping in progress would have shown it.
+    void turnedToBlockedWindow()
+    {
+        QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal)
+            return;
+        if (std::exchange(minimised_, nullptr) == modal) {
+            bringBack(*modal);
+        } else if (!modal->isExposed()) {
+            QTimer::singleShot(MappingTime, this, [modal = QPointer<QWindow>(modal)] {
+                if (modal && modal == QGuiApplication::modalWindow() && !modal->isExposed())
+                    bringBack(*modal);
+            });
+        }
+    }
+
+    // Shown anew through its QWindow where the window system needs that, which leaves a dialog's own loop running
+    // where QDialog::hide would end it; a window system that can un-minimise takes the state back first.
     static void bringBack(QWindow& window)
     {
         window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
-        window.hide();
-        window.show();
+        platform::ShowUnmappedWindow(window);
         window.requestActivate();
     }
 
     static constexpr const char* watchedProperty = "varnelStatesWatched";
+    static constexpr std::chrono::milliseconds MappingTime{300};
     QPointer<QWindow> minimised_;
 };
 

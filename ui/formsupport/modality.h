@@ -25,9 +25,10 @@ bool TakesInput(const QWidget& control);
 void KeepMenusShutBehindModalWindows(QWidget& form);
 
 /// Keeps modal windows usable whatever the window system does with them; Qt's own title bar on Wayland offers
-/// minimise and maximise boxes on every window. A minimised one comes back as soon as the user turns to a window
-/// it blocks (behind it nothing takes input, so the program would look hung; on Wayland a program cannot
-/// un-minimise a window, only show it anew); a fixed-size one that is maximised may grow while it is.
+/// minimise and maximise boxes on every window. A minimised one, or one that the window system left unmapped,
+/// comes back as soon as the user turns to a window it blocks (behind it nothing takes input, so the program would look
+/// hung; on Wayland a program cannot un-minimise a window, only show it anew); a fixed-size one that is maximised may
+/// grow while it is.
 void WatchModalWindowStates(QApplication& application);
 
 /// Connects a control's signal to a handler of its form that runs only while the form is not blocked by a

@@ -1,13 +1,18 @@
 #include "ui/platform/startup/heldmessages.h"
 
+#include "engine/visibletext.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,8 +32,9 @@ struct HeldMessage
 struct Holding
 {
     QtMessageHandler previous = nullptr;
+    bool holding = false;
     std::vector<HeldMessage> messages;
-    QByteArray programName;
+    std::string programName;
     int exitCode = 1;
 };
 
@@ -38,10 +44,10 @@ Holding& holding()
     return state;
 }
 
-QByteArray describedVariable(const char* name)
+std::string describedVariable(const char* name)
 {
     const QByteArray value = qgetenv(name);
-    return name + (value.isEmpty() ? QByteArray(" is not set") : '=' + value);
+    return name + (value.isEmpty() ? std::string(" is not set") : '=' + VisibleUtf8(value.toStdString()));
 }
 
 // The Wayland display named by WAYLAND_DISPLAY: a socket in XDG_RUNTIME_DIR, or the path it gives.
@@ -62,29 +68,35 @@ bool waylandPluginListed(const QString& fatalText)
     return listed.match(fatalText).hasMatch();
 }
 
-[[noreturn]] void reportNoDisplay(const QString& fatalText)
+[[noreturn]] void exitSaying(const std::string& line)
 {
-    const QByteArray display = describedVariable("DISPLAY"), wayland = describedVariable("WAYLAND_DISPLAY");
-    if (waylandDisplayExists() && !waylandPluginListed(fatalText))
-        std::fprintf(stderr,
-                     "%s: cannot use the Wayland display (%s, %s): Qt's Wayland platform plugin is not "
-                     "installed (Debian's package qt6-wayland)\n",
-                     holding().programName.constData(), wayland.constData(), display.constData());
-    else
-        std::fprintf(stderr, "%s: cannot open a display (%s, %s); start it from a graphical desktop session\n",
-                     holding().programName.constData(), display.constData(), wayland.constData());
+    std::fprintf(stderr, "%s: %s\n", holding().programName.c_str(), line.c_str());
     std::fflush(stderr);
     std::_Exit(holding().exitCode);
 }
 
-// Qt 6.4 ends with this fatal message whenever no platform plugin could be set up; its X11 and Wayland
-// plugins first warn that they could not connect. A plugin that is missing or broken gives the same fatal
-// message without that warning, and is passed on as Qt words it.
-bool isPlatformFailure(const QString& text)
+// Where a Wayland display is there but Qt's Wayland plugin is not installed, that plugin is what is missing.
+[[noreturn]] void reportNoDisplay(const QString& fatalText)
 {
-    return text.startsWith(QLatin1String("This application failed to start because no Qt platform plugin"));
+    const std::string display = describedVariable("DISPLAY"), wayland = describedVariable("WAYLAND_DISPLAY");
+    if (waylandDisplayExists() && !waylandPluginListed(fatalText))
+        exitSaying("cannot use the Wayland display (" + wayland + ", " + display +
+                   "): Qt's Wayland platform plugin is not installed (Debian's package qt6-wayland)");
+    exitSaying("cannot open a display (" + display + ", " + wayland + "); start it from a graphical desktop session");
 }
 
+[[noreturn]] void reportNoWindowSystem()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        exitSaying("cannot start: the Qt platform plugin for this desktop is missing or broken "
+                   "(QT_QPA_PLATFORM is not set)");
+    exitSaying("cannot start on the window system that QT_QPA_PLATFORM names (" + describedVariable("QT_QPA_PLATFORM") +
+               "): it is not installed or has no screen here; unset QT_QPA_PLATFORM to start on the desktop's own");
+}
+
+// Qt 6.4's X11 and Wayland plugins warn that they could not connect before Qt's fatal message that no platform
+// plugin could be set up. Every other fatal message while connecting is a platform plugin that is missing (that
+// same fatal message), or one that failed in its own words (eglfs without a graphics device).
 bool heldConnectionFailure()
 {
     for (const HeldMessage& message : holding().messages) {
@@ -95,29 +107,47 @@ bool heldConnectionFailure()
     return false;
 }
 
+// Qt's own layout (its lines and indents) stays; what a quoted value brings along is shown escaped.
+QString visibleMessage(const QString& text)
+{
+    std::string shown;
+    std::u32string piece;
+    for (const char32_t c : text.toStdU32String()) {
+        if (c != U'\n' && c != U'\t') {
+            piece += c;
+            continue;
+        }
+        shown += VisibleText(piece, SpaceShown::AsItself);
+        shown += static_cast<char>(c);
+        piece.clear();
+    }
+    return QString::fromStdString(shown + VisibleText(piece, SpaceShown::AsItself));
+}
+
 void passOn(const HeldMessage& message)
 {
-    qt_message_output(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
-                      message.text);
+    holding().previous(message.type, QMessageLogContext(message.file, message.line, message.function, message.category),
+                       visibleMessage(message.text));
 }
 
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (type == QtFatalMsg && isPlatformFailure(text) && heldConnectionFailure())
-        reportNoDisplay(text);
     const HeldMessage message{type, context.file, context.line, context.function, context.category, text};
-    if (type != QtFatalMsg) {
+    if (!holding().holding) {
+        passOn(message);
+    } else if (type != QtFatalMsg) {
         holding().messages.push_back(message);
-        return;
+    } else if (heldConnectionFailure()) {
+        reportNoDisplay(text);
+    } else {
+        reportNoWindowSystem();
     }
-    ReleaseHeldMessages();
-    passOn(message);
 }
 
-QByteArray baseNameOf(const char* path)
+std::string baseNameOf(const char* path)
 {
-    const QByteArray name = path ? path : "varnel";
-    return name.mid(name.lastIndexOf('/') + 1);
+    const std::string_view name = path ? path : "varnel";
+    return VisibleUtf8(name.substr(name.find_last_of('/') + 1));
 }
 
 } // namespace
@@ -126,12 +156,20 @@ void HoldMessagesWhileConnecting(const char* programName, int exitCode)
 {
     holding().programName = baseNameOf(programName);
     holding().exitCode = exitCode;
-    holding().previous = qInstallMessageHandler(holdMessage);
+    holding().holding = true;
+    // A second application object in the same process finds the handler already in place.
+    const QtMessageHandler previous = qInstallMessageHandler(handleMessage);
+    if (previous != handleMessage)
+        holding().previous = previous;
 }
 
 void ReleaseHeldMessages()
 {
-    qInstallMessageHandler(holding().previous);
+    // Qt's linuxfb and eglfs platforms start without a screen when they find no device, and abort at the first
+    // window.
+    if (!QGuiApplication::primaryScreen())
+        reportNoWindowSystem();
+    holding().holding = false;
     for (const HeldMessage& message : std::exchange(holding().messages, {}))
         passOn(message);
 }

@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# exit_question_storm.sh VARNEL WINDOW_MANAGER
+# File > Exit's question stays something a user can answer whatever the window manager does around it: amid a
+# storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, and after the
+# window manager withdrew it (unmapped, back on the root window, no WM_STATE), the question shows again as soon
+# as the user turns to the main window, and answered Yes it ends the game with exit code 0.
+# Catches: a question whose window is not mapped while its loop runs, which leaves a program that nothing but
+# killing it ends (the main window blocked, every key and click refused).
+set -euo pipefail
+game=$1
+window_manager=$2
+source "$(dirname "$0")/xsession.sh"
+trap end_game_session EXIT
+export QT_QPA_PLATFORM=xcb
+
+fail() {
+    echo "$window_manager: $1" >&2
+    exit 1
+}
+
+# Every window headed "Quintavel", mapped or not.
+question_windows() {
+    xdotool search --name '^Quintavel$' 2>/dev/null || true
+}
+
+question_shows() {
+    local question
+    question=$(question_windows | head -n 1)
+    [ -n "$question" ] && xwininfo -id "$question" | grep -q 'Map State: IsViewable'
+}
+
+no_question() {
+    [ -z "$(question_windows)" ]
+}
+
+# turn_to_main_window HOW: what a user does with a program that seems stuck: clicks into its window ("click"),
+# or minimises and restores it ("restore").
+turn_to_main_window() {
+    if [ "$1" = restore ]; then
+        xdotool windowminimize "$window"
+        sleep 0.2
+        timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+    else
+        xdotool mousemove --window "$window" 300 200 click 1
+    fi
+}
+
+# expect_question_back HOW WHAT: the question shows within a few seconds of the user turning to the main window.
+expect_question_back() {
+    local deadline=$((SECONDS + 5))
+    turn_to_main_window "$1"
+    until question_shows; do
+        [ "$SECONDS" -lt "$deadline" ] || fail "the exit question does not show again on a $1 after $2"
+        sleep 0.1
+    done
+}
+
+# answer y|n: the question's own letter key, as play_game.sh answers it, pressed again while the question stays:
+# after the storm mutter reports the question active a moment before Qt takes keys in it, and the first key can
+# go nowhere (seen in 2 of 5 games, on the previous version as well).
+answer() {
+    local attempt wait
+    for attempt in 1 2 3 4 5; do
+        timeout 5 xdotool windowactivate --sync "$(question_windows | head -n 1)" 2>/dev/null || true
+        xdotool key "$1"
+        for wait in 1 2 3 4 5 6 7 8 9 10; do
+            no_question && return 0
+            sleep 0.1
+        done
+    done
+}
+
+start_display "$window_manager"
+start_game "$game"
+
+RANDOM=42
+for cycle in 1 2 3 4; do
+    activate_window
+    xdotool key alt+f x
+    for step in 1 2 3 4 5 6 7 8; do
+        question=$(question_windows | head -n 1)
+        target=$window
+        [ $((RANDOM % 2)) -eq 0 ] && [ -n "$question" ] && target=$question
+        case $((RANDOM % 4)) in
+        0) xdotool windowmove "$target" $((RANDOM % 600)) $((RANDOM % 400)) ;;
+        1) xdotool windowsize "$target" 1 1 ;;
+        2) xdotool windowminimize "$target" ;;
+        3) xdotool windowactivate "$target" 2>/dev/null || true ;;
+        esac
+        sleep "0.0$((RANDOM % 4))"
+    done
+    expect_question_back restore "the storm of cycle $cycle"
+    answer n
+    no_question || fail "the exit question does not close on N after the storm of cycle $cycle"
+done
+
+for how in click restore; do
+    activate_window
+    xdotool key alt+f x
+    wait_until "the exit question shows" question_shows
+    xdotool windowunmap "$(question_windows | head -n 1)"
+    wait_until "the window manager withdraws the question" eval '! question_shows'
+    expect_question_back "$how" "the window manager withdrew it"
+    answer n
+    no_question || fail "the exit question does not close on N after the window manager withdrew it"
+done
+activate_window
+xdotool key alt+f x
+wait_until "the exit question shows" question_shows
+answer y
+expect_game_ends_with_zero "File > Exit answered Yes"

@@ -1,0 +1,84 @@
+#include "ui/platform/blockedwindow.h"
+
+#include "ui/platform/x11/xcbproperties.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
+
+namespace varnel::platform {
+namespace {
+
+class BlockedWindowFilter : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    BlockedWindowFilter(QObject& context, std::function<void()> callback)
+        : QObject(&context), callback_(std::move(callback))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t" && turnsToBlockedWindow(*static_cast<xcb_generic_event_t*>(message)))
+            callback_();
+        return false;
+    }
+
+private:
+    // Focus as Qt's X11 platform reads it: a grab's and the pointer's focus are no focus of a window.
+    static bool turnsToBlockedWindow(const xcb_generic_event_t& event)
+    {
+        switch (event.response_type & ~0x80) {
+        case XCB_FOCUS_IN: {
+            const auto& focusIn = reinterpret_cast<const xcb_focus_in_event_t&>(event);
+            return focusIn.mode != XCB_NOTIFY_MODE_GRAB && focusIn.detail != XCB_NOTIFY_DETAIL_POINTER &&
+                   isBlockedWindow(focusIn.event);
+        }
+        case XCB_BUTTON_PRESS:
+            return isBlockedWindow(reinterpret_cast<const xcb_button_press_event_t&>(event).event);
+        case XCB_KEY_PRESS:
+            return isBlockedWindow(reinterpret_cast<const xcb_key_press_event_t&>(event).event);
+        default:
+            return false;
+        }
+    }
+
+    static bool isBlockedWindow(xcb_window_t id)
+    {
+        const QWindow* modal = QGuiApplication::modalWindow();
+        if (!modal || modal->winId() == id)
+            return false;
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [id](const QWindow* window) { return window->handle() && window->winId() == id; });
+    }
+
+    std::function<void()> callback_;
+};
+
+} // namespace
+
+void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callback)
+{
+    if (x11::qtConnection())
+        new BlockedWindowFilter(context, std::move(callback));
+}
+
+void ShowUnmappedWindow(QWindow& window)
+{
+    xcb_connection_t* connection = x11::qtConnection();
+    if (!connection) {
+        window.hide();
+        window.show();
+        return;
+    }
+    xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
+    xcb_flush(connection);
+}
+
+} // namespace varnel::platform
