@@ -83,13 +83,17 @@ std::string_view BatchInputDecoder::decideEncoding(std::string_view chunk)
     start.swap(held_);
     std::string_view rest = start;
     encoding_ = Encoding::Utf8;
-    if (rest.starts_with(Utf16LittleEndianMark))
+    std::string_view mark;
+    if (rest.starts_with(Utf16LittleEndianMark)) {
         encoding_ = Encoding::Utf16LittleEndian;
-    else if (rest.starts_with(Utf16BigEndianMark))
+        mark = Utf16LittleEndianMark;
+    } else if (rest.starts_with(Utf16BigEndianMark)) {
         encoding_ = Encoding::Utf16BigEndian;
-    for (const std::string_view mark : Marks)
-        if (rest.starts_with(mark))
-            rest.remove_prefix(mark.size());
+        mark = Utf16BigEndianMark;
+    } else if (rest.starts_with(Utf8Mark)) {
+        mark = Utf8Mark;
+    }
+    rest.remove_prefix(mark.size()); // the one mark that begins the input, not what follows it
     if (encoding_ == Encoding::Utf8) {
         utf8_.assign(rest);
         return utf8_;

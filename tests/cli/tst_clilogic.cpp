@@ -125,6 +125,10 @@ void TestCliLogic::decodesTheInputByItsMark_data()
                                                           "ab")
                                             << QByteArray("\xEF\xBB\xBF"
                                                           "ab");
+    QTest::newRow("the bytes of a UTF-16 mark after a UTF-8 mark") << QByteArray("\xEF\xBB\xBF\xFE\xFF"
+                                                                                 "ab")
+                                                                   << QByteArray("\xFE\xFF"
+                                                                                 "ab");
     QTest::newRow("a mark on a later line") << QByteArray("a\n\xEF\xBB\xBF"
                                                           "b")
                                             << QByteArray("a\n\xEF\xBB\xBF"

@@ -5,6 +5,7 @@
 
 #include "batchanswers.h"
 #include "cli/batch.h"
+#include "cli/batchinput.h"
 #include "cli/checkedname.h"
 #include "cli/explanation.h"
 #include "engine/nametext.h"
@@ -34,22 +35,34 @@ std::size_t linesIn(std::string_view input)
     return lineFeeds + (input.empty() || input.ends_with('\n') ? 0 : 1);
 }
 
+// The input as the loop reads its lines: UTF-8 without the byte-order mark that may begin it, or UTF-16 by its
+// mark decoded.
+std::string decoded(std::string_view input)
+{
+    BatchInputDecoder decoder;
+    std::string text(decoder.decode(input));
+    text += decoder.finish();
+    return text;
+}
+
 // The answers of RunBatch, the loop that varnel-match --batch runs, reading the input in pieces of `readBytes` at
 // most (a pipe or a terminal gives less than asked for). Each read checks that every line the input has ended so
-// far was answered before it.
+// far (as far as its pieces decode) was answered before it.
 std::string answersOfTheLoop(std::string_view input, std::size_t readBytes)
 {
     std::string written;
     std::size_t given = 0;
     std::size_t lineFeedsGiven = 0;
     std::size_t answerLines = 0;
+    BatchInputDecoder decoder;
     const ReadSome read = [&](std::span<char> buffer) {
         require(answerLines == lineFeedsGiven);
         const std::size_t size = std::min({readBytes, buffer.size(), input.size() - given});
         const std::string_view piece = input.substr(given, size);
         std::copy(piece.begin(), piece.end(), buffer.begin());
         given += size;
-        lineFeedsGiven += static_cast<std::size_t>(std::count(piece.begin(), piece.end(), '\n'));
+        const std::string_view text = decoder.decode(piece);
+        lineFeedsGiven += static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
         return size;
     };
     const WriteAll write = [&](std::string_view bytes) {
@@ -106,15 +119,16 @@ void checkShownNames(LineSplitter::Line line)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(bytes), size);
+    const std::string text = decoded(input);
     const std::string answers = answersOfTheLoop(input, std::max<std::size_t>(size, 1));
-    require(batchAnswers(input, BatchWay::General) == answers);
+    require(batchAnswers(text, BatchWay::General) == answers);
     require(answersOfTheLoop(input, 1) == answers);
     require(answersOfTheLoop(input, size % 13 + 2) == answers);
-    require(static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) == linesIn(input));
+    require(static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n')) == linesIn(text));
     checkAnswerLines(answers);
 
     LineSplitter lines;
-    lines.feed(input, checkShownNames);
+    lines.feed(text, checkShownNames);
     lines.finish(checkShownNames);
     return 0;
 }
