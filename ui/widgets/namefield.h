@@ -10,9 +10,9 @@ namespace varnel {
 /// A name field: an editable combo box whose drop-down list holds the names accepted on its page.
 /// Its text is only ever what the user typed or picked from the list: nothing completes it, Enter never adds
 /// to the list, an Alt combination never becomes text, and it holds at most NameMaxLength characters as the
-/// name rules count them, none of more than CharacterMaxCodePoints code points, never half of a surrogate pair. Up and Down step through the list from the text's
-/// own place in it; Enter in the open list with no entry highlighted closes it and goes on as Enter in the
-/// field does.
+/// name rules count them, none of more than CharacterMaxCodePoints code points, never half of a surrogate pair. Up and
+/// Down step through the list from the text's own place in it; Enter in the open list with no entry highlighted closes
+/// it and goes on as Enter in the field does.
 class NameField : public QComboBox
 {
     Q_OBJECT
