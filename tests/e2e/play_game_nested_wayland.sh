@@ -33,6 +33,9 @@ fail() {
 
 is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "$1"; }
 has_keyboard() { [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]; }
+# focus_is NAME: the control named so has the keyboard (the box's default button, once the box has it: a key sent
+# before was seen lost under load).
+focus_is() { [ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = "$1" ]; }
 box_is_open() { is_open Quintavel; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
@@ -119,12 +122,14 @@ wait_until "the game has the keyboard again" has_keyboard
 
 choose f x Quintavel
 check_dialog Quintavel "the exit question" 0
+wait_until "the exit question has the keyboard" focus_is Yes
 xdotool key n
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" has_keyboard
 
 choose f x Quintavel
+wait_until "the exit question has the keyboard" focus_is Yes
 xdotool key y
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"

@@ -7,7 +7,8 @@ export LANGUAGE= LC_ALL= LC_MESSAGES= LANG=C.UTF-8
 
 # A command that stops a script (set -e) says which it was, so that no test fails without a word.
 set -o errtrace
-trap 'echo "stopped at ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
+# Only the script's own shell says so: a command substitution whose last command fails is the script's to judge.
+trap '[ "$BASH_SUBSHELL" -gt 0 ] || echo "stopped at ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
 
 # The game's scale factor (QT_SCALE_FACTOR); client-area geometries below are given at scale 1.
 scale=${QT_SCALE_FACTOR:-1}
