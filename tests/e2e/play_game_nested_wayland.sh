@@ -33,9 +33,6 @@ fail() {
 
 is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "$1"; }
 has_keyboard() { [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]; }
-# focus_is NAME: the control named so has the keyboard (the box's default button, once the box has it: a key sent
-# before was seen lost under load).
-focus_is() { [ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = "$1" ]; }
 box_is_open() { is_open Quintavel; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
@@ -122,14 +119,18 @@ wait_until "the game has the keyboard again" has_keyboard
 
 choose f x Quintavel
 check_dialog Quintavel "the exit question" 0
-wait_until "the exit question has the keyboard" focus_is Yes
 xdotool key n
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" has_keyboard
 
 choose f x Quintavel
-wait_until "the exit question has the keyboard" focus_is Yes
 xdotool key y
+# Under load the letter was once lost, sent as the question appeared (1 of 6 runs under nested mutter at scale 2);
+# under KDE the question never reports the focus to tell when it has the keyboard. The letter is sent once more.
+if ! timeout 5 tail --pid="$game_pid" -f /dev/null; then
+    echo "the game did not end within 5 s of Y; Y again" >&2
+    xdotool key y
+fi
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"
