@@ -31,9 +31,7 @@ fail() {
     exit 1
 }
 
-is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "$1"; }
-has_keyboard() { [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]; }
-box_is_open() { is_open Quintavel; }
+box_is_open() { shows_on_bus Quintavel; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
 # choose MENU ITEM TITLE: Alt+MENU, then ITEM, until the window TITLE opens. A menu, a window of its own, takes
@@ -46,7 +44,7 @@ choose() {
         sleep 0.5
         xdotool key "$2"
         for tenths in $(seq 50); do
-            is_open "$3" && return 0
+            shows_on_bus "$3" && return 0
             sleep 0.1
         done
         xdotool key Escape
@@ -88,7 +86,7 @@ wait_for_page "Welcome"
 # On GNOME the main window stands on XWayland, framed by mutter; not there if the game took Wayland.
 wait_until "the compositor frames the main window" framed "Quintavel Varnel 2.0"
 read -r main_x main_y main_width main_height _ < <(nested_frame "Quintavel Varnel 2.0")
-wait_until "the game has the keyboard" has_keyboard
+wait_until "the game has the keyboard" focused_on_bus
 
 xdotool key Return
 wait_for_page "Step 1"
@@ -99,7 +97,7 @@ check_dialog Quintavel "the warning box" 1
 xdotool key Return
 wait_until "the warning box closes" eval '! box_is_open'
 page_is "Step 1"
-wait_until "the game has the keyboard again" has_keyboard
+wait_until "the game has the keyboard again" focused_on_bus
 
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 "Romeo"
@@ -114,15 +112,15 @@ wait_for_page "Welcome"
 choose h a "About Quintavel Varnel 2.0"
 check_dialog "About Quintavel Varnel 2.0" "the About dialog" 1
 xdotool key Return
-wait_until "the About dialog closes" eval '! is_open "About Quintavel Varnel 2.0"'
-wait_until "the game has the keyboard again" has_keyboard
+wait_until "the About dialog closes" eval '! shows_on_bus "About Quintavel Varnel 2.0"'
+wait_until "the game has the keyboard again" focused_on_bus
 
 choose f x Quintavel
 check_dialog Quintavel "the exit question" 0
 xdotool key n
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
-wait_until "the game has the keyboard again" has_keyboard
+wait_until "the game has the keyboard again" focused_on_bus
 
 choose f x Quintavel
 xdotool key y

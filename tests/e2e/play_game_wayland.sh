@@ -19,7 +19,7 @@ trap report EXIT
 
 # Pages and boxes are read by their names on the accessibility bus; where the game window stands inside
 # Weston's is Weston's choice.
-box_is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx Quintavel; }
+box_is_open() { shows_on_bus Quintavel; }
 # changed_since SCREENSHOT: true when the screen differs from the screenshot in more than 200 pixels.
 changed_since() {
     take_snapshot
@@ -43,7 +43,7 @@ xdotool key Return
 wait_for_no_box
 page_is "Step 1"
 # The box is gone from the bus before Weston hands the keyboard back to the game's window.
-wait_until "the game has the keyboard again" eval '[ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]'
+wait_until "the game has the keyboard again" focused_on_bus
 
 xdotool key ctrl+a BackSpace
 xdotool type --delay 20 "Romeo"
@@ -86,7 +86,7 @@ about_is_active() {
     button=$(active_minimise_button)
     [ -n "$button" ] && [ "$button" != "$main_minimise" ] && about=$button
 }
-about_is_open() { "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx "About Quintavel Varnel 2.0"; }
+about_is_open() { shows_on_bus "About Quintavel Varnel 2.0"; }
 
 main_minimise=$(active_minimise_button)
 read -r main_x main_y <<<"$main_minimise"
@@ -108,7 +108,7 @@ xdotool mousemove --window "$window" $((1000 - 40)) 15 click 1
 wait_until "the About dialog is restored" eval '[ "$(active_minimise_button)" = "$about_x $about_y" ]'
 xdotool key Return
 wait_until "the About dialog closes" eval '! about_is_open'
-wait_until "the game has the keyboard again" eval '[ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]'
+wait_until "the game has the keyboard again" focused_on_bus
 page_is "Result"
 
 open_menu f

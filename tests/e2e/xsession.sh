@@ -334,6 +334,17 @@ page_is() {
     [ "$(shown_page)" = "$1" ]
 }
 
+# shows_on_bus NAME: one of the game's windows with this name shows, as the accessibility bus tells: on Wayland,
+# where X sees none of them.
+shows_on_bus() {
+    "$e2e_dir/accessible.py" "$game_pid" windows | grep -qx -- "$1"
+}
+
+# focused_on_bus: a control of the game has the keyboard focus, as the accessibility bus tells.
+focused_on_bus() {
+    [ -n "$("$e2e_dir/accessible.py" "$game_pid" focused)" ]
+}
+
 # box_window: the id of a message box headed "Quintavel", if one is open.
 box_window() {
     window_titled Quintavel
