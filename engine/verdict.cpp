@@ -56,8 +56,9 @@ std::size_t countLacking(std::basic_string_view<Char> name, std::basic_string_vi
 
 template <typename Char> int verdictOf(std::basic_string_view<Char> guyName, std::basic_string_view<Char> ladyName)
 {
-    // Left uninitialised: only the entries of the names' own characters are read, and each is written first, so a
-    // call costs what the names' lengths cost, not the 64 KiB of a full clear.
+    // Left uninitialised: only the entries of the names' own characters are read, and each is written before it is
+    // read (the lady's cleared, the guy's set, the lady's added to), so a call costs what the names' lengths cost,
+    // not the 64 KiB of a full clear.
     Holders holders;
     forEachInPlane(ladyName, [&](char32_t c) { holders[c] = 0; });
     forEachInPlane(guyName, [&](char32_t c) { holders[c] = InGuysName; });
