@@ -58,8 +58,8 @@ std::optional<std::string_view> acceptedAsciiName(std::string_view text, NameRoo
     const std::string_view trimmed = TrimName(text);
     if (trimmed.empty() || trimmed.size() > NameMaxLength || trimmed.find('\0') != trimmed.npos)
         return std::nullopt;
-    const std::string_view name = LowerCaseName(trimmed, room);
-    if (!IsValidName(name))
+    const std::optional<std::string_view> name = LowerCaseName(trimmed, room);
+    if (!name || !IsValidName(*name))
         return std::nullopt;
     return name;
 }

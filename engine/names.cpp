@@ -152,12 +152,14 @@ std::string LowerCaseName(std::string_view text)
     return lowered;
 }
 
-std::string_view LowerCaseName(std::string_view text, std::span<char> room)
+std::optional<std::string_view> LowerCaseName(std::string_view text, std::span<char> room)
 {
+    if (text.size() > room.size())
+        return std::nullopt;
     const std::array<char, 256>& table = latin1LowerCase();
     std::transform(text.begin(), text.end(), room.begin(),
                    [&table](char c) { return table[static_cast<unsigned char>(c)]; });
-    return {room.data(), text.size()};
+    return std::string_view(room.data(), text.size());
 }
 
 bool IsValidName(std::u32string_view name)

@@ -36,9 +36,9 @@ std::string_view TrimName(std::string_view text);
 std::string LowerCaseName(std::string_view text);
 bool IsValidName(std::string_view name);
 
-/// Lower-cases text of single bytes into `room`, which holds at least as many bytes, and gives the part of
-/// `room` written: no allocation, for callers that check many names.
-std::string_view LowerCaseName(std::string_view text, std::span<char> room);
+/// Lower-cases text of single bytes into `room` and gives the part of `room` written: no allocation, for callers
+/// that check many names. None, with nothing written, when the text has more bytes than `room`.
+std::optional<std::string_view> LowerCaseName(std::string_view text, std::span<char> room);
 
 /// True when the lower-cased forms of the two texts have the same letters (LettersOf) in the same order.
 bool SameName(std::u32string_view first, std::u32string_view second);

@@ -29,10 +29,10 @@ bool endsInBlank(const std::u32string& text)
     return !text.empty() && (text.front() <= U' ' || text.back() <= U' ');
 }
 
-// Names drawn from the characters where the verdict changes how it works: the cancel mark and its neighbours,
-// the sizes of its tables (U+0040, the ends of ASCII, Latin-1 and the two-byte UTF-8 range), the end of the Basic
-// Multilingual Plane, and values beyond Unicode, one of them with a letter in its lowest bytes; a few letters make some
-// characters shared. Lengths reach across the change from short to long names.
+// Names drawn from the characters at the edges of the verdict's table and of the ranges that names keep to: the
+// cancel mark and its neighbours, U+0040, the ends of ASCII, Latin-1 and the two-byte UTF-8 range, the last character
+// of the Basic Multilingual Plane, which the table holds, and the first beyond, which it does not, and values beyond
+// Unicode, one of them with a letter in its lowest bytes; a few letters make some characters shared.
 class BoundaryNames
 {
 public:
@@ -72,7 +72,7 @@ private slots:
     void verdictMatchesItsDefinitionForAnyNames();
     void verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data();
     void verdictMatchesItsDefinitionAtTheEdgesOfItsWays();
-    void verdictMatchesItsDefinitionWithOneCharacterBeyondTheWindowAnywhere();
+    void verdictMatchesItsDefinitionWithOneOutlyingCharacterAnywhere();
     void verdictMatchesItsDefinitionOnBoundaryCharacters();
     void byteNamesGetTheVerdictOfTheirCharacters();
     void byteRulesAreTheRulesOfTheCharacters();
@@ -97,8 +97,8 @@ void TestEngineProperties::verdictMatchesItsDefinitionForAnyNames()
     }
 }
 
-// Catches: one of the verdict's ways (short or long names, a window of the scripts below U+0800, the whole
-// plane, characters beyond it) disagreeing with the others right where the choice between them is made.
+// Catches: the verdict's table and its scan for characters beyond the plane disagreeing with the definition on
+// names at the edges of scripts and lengths: an entry read that no pass wrote, the cancel mark counted or shared.
 void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data()
 {
     QTest::addColumn<QString>("guy");
@@ -117,27 +117,26 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data()
         << QStringLiteral("ann\U0001F600") << QStringLiteral("bob\U0001F600");
     QTest::newRow("long names with one astral character")
         << repeated(QStringLiteral("xy"), 50) + QStringLiteral("\U0001F600") << repeated(QStringLiteral("yz"), 50);
-    QTest::newRow("last character of the window and the first beyond")
+    QTest::newRow("the last two-byte UTF-8 character and the first of three")
         << QStringLiteral("a\u07FF") << QStringLiteral("\u07FFb\u0800");
-    QTest::newRow("characters that alias modulo the window") << QStringLiteral("a\u0861") << QStringLiteral("\u0861");
-    QTest::newRow("63 characters in all, the longest short pair")
+    QTest::newRow("characters U+0800 apart") << QStringLiteral("a\u0861") << QStringLiteral("\u0861");
+    QTest::newRow("63 characters in all")
         << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 15) + QChar('d');
-    QTest::newRow("64 characters in all, the shortest long pair")
-        << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 16);
+    QTest::newRow("64 characters in all") << repeated(QStringLiteral("ab"), 16) << repeated(QStringLiteral("bc"), 16);
     QTest::newRow("199 characters against an empty name") << QString(199, QChar(0x3B1)) << QString();
     QTest::newRow("empty against empty") << QString() << QString();
-    QTest::newRow("short names below U+0040, the smallest tables") << QStringLiteral("0?1 ") << QStringLiteral("?2 -");
+    QTest::newRow("short names below U+0040") << QStringLiteral("0?1 ") << QStringLiteral("?2 -");
     QTest::newRow("short names reaching U+0040") << QStringLiteral("0?@") << QStringLiteral("@2?");
     QTest::newRow("short names reaching U+007F, the last of ASCII")
         << QStringLiteral("a\u007F") << QStringLiteral("\u007Fb\x03");
     QTest::newRow("short names reaching U+0080") << QStringLiteral("a\u0080") << QStringLiteral("\u0080b");
-    QTest::newRow("short names reaching U+00FF, the last table that is cleared")
+    QTest::newRow("short names reaching U+00FF, the last of Latin-1")
         << QStringLiteral("\u00FFa\u00FF") << QStringLiteral("a\u00FE\x03");
-    QTest::newRow("short names reaching U+0100, tables written first")
+    QTest::newRow("short names reaching U+0100, past Latin-1")
         << QStringLiteral("\u0100a") << QStringLiteral("a\u0100\u0101");
-    QTest::newRow("short names whose bytes together rise above each character")
+    QTest::newRow("short names of U+00FF and U+0100 beside one letter")
         << QStringLiteral("\u00FFb") << QStringLiteral("\u0100b");
-    QTest::newRow("long names reaching U+07FF, the largest tables")
+    QTest::newRow("long names reaching U+07FF")
         << repeated(QStringLiteral("\u07FFa"), 20) << repeated(QStringLiteral("b\u07FF\x03"), 10);
     QTest::newRow("long names of odd lengths ending in the cancel mark")
         << repeated(QStringLiteral("ab"), 16) + QChar(3) << repeated(QStringLiteral("bc"), 15) + QChar(3);
@@ -145,7 +144,7 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays_data()
     QTest::newRow("a long name of one character against that character")
         << QString(199, QChar(0x3C9)) << QString(1, QChar(0x3C9));
     QTest::newRow("long names of the cancel mark only") << QString(64, QChar(3)) << QString(3, QChar(3));
-    QTest::newRow("a one-character name beyond the window") << QStringLiteral("\u0800") << QStringLiteral("ab\u0800");
+    QTest::newRow("a one-character name of U+0800") << QStringLiteral("\u0800") << QStringLiteral("ab\u0800");
 }
 
 void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
@@ -158,10 +157,9 @@ void TestEngineProperties::verdictMatchesItsDefinitionAtTheEdgesOfItsWays()
     QCOMPARE(ComputeVerdict(ladyName, guyName), ComputeVerdictLiterally(ladyName, guyName));
 }
 
-// Catches: a range check that misses the character in some place of a name of some length (the scalar reading
-// of names under four characters, the last block of four, the rounds of sixteen of long names), which would
-// index the tables out of bounds; a value beyond Unicode taken for the letter in its lowest bytes.
-void TestEngineProperties::verdictMatchesItsDefinitionWithOneCharacterBeyondTheWindowAnywhere()
+// Catches: a character beyond the plane indexed into the table, or missed by the scan that looks it up, at some
+// place of a name of some length; a value beyond Unicode taken for the letter in its lowest bytes.
+void TestEngineProperties::verdictMatchesItsDefinitionWithOneOutlyingCharacterAnywhere()
 {
     constexpr std::u32string_view Letters = U"abcdefghij";
     const std::u32string lady = std::u32string(Letters) + std::u32string(Letters) + U"\u00E9\u03B1\x03";

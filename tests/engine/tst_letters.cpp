@@ -117,8 +117,8 @@ void TestLetters::sameNameAsItsReaderSeesIt()
 }
 
 // Catches: a cluster broken up or two run together (CR LF joined, a ligature kept as one letter, a letter with a
-// mark that has no precomposed form split in two), an ignorable counted, and LettersOf and its literal definition
-// disagreeing on the letters themselves.
+// mark that has no precomposed form split in two, or with U+0300 taken as text that is its own letters), an
+// ignorable counted, and LettersOf and its literal definition disagreeing on the letters themselves.
 void TestLetters::namesHoldAsManyLettersAsReadersCount_data()
 {
     QTest::addColumn<QString>("name");
@@ -129,6 +129,7 @@ void TestLetters::namesHoldAsManyLettersAsReadersCount_data()
     QTest::newRow("letter and an accent with no composed form") << u"q\u0301x"_s << 2;
     QTest::newRow("lam-alef ligature is two letters") << u"\uFEFB"_s << 2;
     QTest::newRow("only invisible characters") << u"\u200B\u200F\u2066"_s << 0;
+    QTest::newRow("letter and U+0300, the first combining mark") << u"e\u0300"_s << 1;
     QTest::newRow("a lone mark is a letter") << u"\u0301"_s << 1;
     QTest::newRow("Hangul syllable from jamo") << u"\u1100\u1161\u11A8"_s << 1;
     QTest::newRow("family of four") << u"👨‍👩‍👧‍👦"_s << 1;
@@ -147,8 +148,9 @@ void TestLetters::namesHoldAsManyLettersAsReadersCount()
     QCOMPARE(LetterTexts(prepared), LettersOfNameLiterally(text));
 }
 
-// Catches: a length limit that counts code points (a flag as two), that lets an invisible character or a CR LF
-// pass uncounted, that is off by one, or that lets a character pile up marks without end.
+// Catches: a length limit that counts code points (a flag as two, or a letter with U+0300 taken as text of one
+// code point a character), that lets an invisible character or a CR LF pass uncounted, that is off by one, or that
+// lets a character pile up marks without end.
 void TestLetters::fitsANameFieldAsItsReaderCountsCharacters_data()
 {
     QTest::addColumn<QString>("text");
@@ -160,6 +162,8 @@ void TestLetters::fitsANameFieldAsItsReaderCountsCharacters_data()
     QTest::newRow("199 letters") << QString(199, u'x') << fits;
     QTest::newRow("200 letters") << QString(200, u'x') << tooLong;
     QTest::newRow("199 decomposed letters") << u"e\u0301"_s.repeated(199) << fits;
+    QTest::newRow("198 letters and one with U+0300, the first combining mark")
+        << QString(198, u'x') + u"e\u0300"_s << fits;
     QTest::newRow("199 flags") << u"🇩🇪"_s.repeated(199) << fits;
     QTest::newRow("200 flags") << u"🇩🇪"_s.repeated(200) << tooLong;
     QTest::newRow("199 letters and a zero-width space") << QString(199, u'x') + u"\u200B"_s << tooLong;

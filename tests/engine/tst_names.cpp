@@ -2,6 +2,11 @@
 
 #include <QTest>
 
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
 using namespace varnel;
 using namespace Qt::StringLiterals;
 
@@ -29,6 +34,8 @@ private slots:
     void lowerCasesTheWestEuropeanLettersLikeItsCodePage();
     void lowerCasesNamesAsTheirLanguagesWriteThem_data();
     void lowerCasesNamesAsTheirLanguagesWriteThem();
+    void lowerCasesIntoRoomOnlyWhatFits_data();
+    void lowerCasesIntoRoomOnlyWhatFits();
     void sameNameFoldsCaseAndNothingElse_data();
     void sameNameFoldsCaseAndNothingElse();
 };
@@ -194,6 +201,38 @@ void TestNames::lowerCasesNamesAsTheirLanguagesWriteThem()
     QFETCH(QString, text);
     QFETCH(QString, lowered);
     QCOMPARE(LowerCaseName(u32(text)), u32(lowered));
+}
+
+// Catches: a text longer than the caller's room written past its end, or lower-cased in part and given as if whole.
+void TestNames::lowerCasesIntoRoomOnlyWhatFits_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("roomSize");
+    QTest::addColumn<QByteArray>("lowered"); // null: does not fit
+
+    QTest::newRow("room to spare") << QByteArray("ANN") << 4 << QByteArray("ann");
+    QTest::newRow("exactly the room") << QByteArray("ANNA") << 4 << QByteArray("anna");
+    QTest::newRow("one byte too many") << QByteArray("ANNA") << 3 << QByteArray();
+    QTest::newRow("empty text, no room") << QByteArray("") << 0 << QByteArray("");
+    QTest::newRow("a byte, no room") << QByteArray("A") << 0 << QByteArray();
+}
+
+void TestNames::lowerCasesIntoRoomOnlyWhatFits()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, roomSize);
+    QFETCH(QByteArray, lowered);
+
+    // The room is the front of a larger buffer, whose rest must stay as it was.
+    std::array<char, 8> buffer;
+    buffer.fill('#');
+    const auto room = std::span<char>(buffer).first(std::size_t(roomSize));
+    const std::optional<std::string_view> name = LowerCaseName(std::string_view(text.constData(), text.size()), room);
+    QCOMPARE(name.has_value(), !lowered.isNull());
+    if (name)
+        QCOMPARE(QByteArray(name->data(), qsizetype(name->size())), lowered);
+    const std::string_view untouched = std::string_view(buffer.data(), buffer.size()).substr(room.size());
+    QCOMPARE(std::string(untouched), std::string(untouched.size(), '#'));
 }
 
 // Catches: trimming, collation or accent folding sneaking into the comparison.

@@ -60,14 +60,16 @@ void TestNameText::decodesOnlyWellFormedUtf8()
         QCOMPARE(*decoded, text.toStdU32String());
 }
 
-// Catches: a decomposed accent typed or pasted from another system making a different name; a leading U+FEFF
-// dropped on the way through Qt's normalisation, so that the name counted is not the name shown.
+// Catches: a decomposed accent typed or pasted from another system making a different name; a fast path for text
+// that needs no normalising that takes in U+0300, the first combining mark; a leading U+FEFF dropped on the way
+// through Qt's normalisation, so that the name counted is not the name shown.
 void TestNameText::composesDecomposedCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("normalized");
 
     QTest::newRow("e and combining acute") << u"jose\u0301"_s << u"jos\u00E9"_s;
+    QTest::newRow("e and combining grave, the first character that composes") << u"e\u0300"_s << u"\u00E8"_s;
     QTest::newRow("already composed") << u"jos\u00E9"_s << u"jos\u00E9"_s;
     QTest::newRow("Hangul jamo") << u"\u1100\u1161"_s << u"\uAC00"_s;
     QTest::newRow("combining mark alone stays") << u"\u0301"_s << u"\u0301"_s;

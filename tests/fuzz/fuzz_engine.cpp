@@ -27,9 +27,9 @@ using varnel::testing::require;
 
 namespace {
 
-// Each text draws its characters from one range, as a name keeps to one script, so that the range decides which of
-// the verdict's ways it takes: ASCII, Latin-1 and a little beyond, the scripts below U+0800 and the first character
-// past them, the Basic Multilingual Plane, or any value at all.
+// Each text draws its characters from one range, as a name keeps to one script, so that most names lie within the
+// verdict's table of the Basic Multilingual Plane and some reach beyond it: ASCII, Latin-1 and a little beyond, the
+// scripts below U+0800 and the first character past them, the whole plane, or any value at all.
 std::u32string consumeText(FuzzedDataProvider& data)
 {
     constexpr std::array<char32_t, 5> RangeEnds = {0x7F, 0x17F, 0x800, 0xFFFF, 0xFFFFFFFF};

@@ -10,7 +10,7 @@ work=${VARNEL_MUTANTS_DIR:-/tmp/varnel-mutants}
 
 # fuzzer | file | Perl substitution that plants the fault | the fault
 mutants=(
-    "fuzz_engine|engine/verdict.cpp|s/count \+= lacking & \(c != CancelMark\);/count += lacking;/|the cancel mark counted where a name holds a character above U+07FF"
+    "fuzz_engine|engine/verdict.cpp|s/\n\s*holders\[CancelMark\] = [^\n]*//|the cancel mark counted where one name holds it"
     "fuzz_batch|cli/batch.cpp|s/(lines\.feed\(decoder\.decode\(\{buffer\.data\(\), size\}\), answer\);\n)\s*if \(!answers\.empty\(\)\) \{\n\s*write\(answers\);\n\s*answers\.clear\(\);\n\s*\}\n/\$1/|answers held back until more input arrives"
     "fuzz_jpeg|ui/widgets/picture/jpegimage.cpp|s/= image\.scanLine\(y\);/= image.scanLine(y) + 4;/|row pointers one pixel off, the last row written past the picture"
     "fuzz_fonts|ui/platform/fonts/boldstrokes.cpp|s/if \(i > 0 && outline\.contourEnds\[i\] <= outline\.contourEnds\[i - 1\]\)/if (false)/|contour ends that do not grow taken as they stand"
