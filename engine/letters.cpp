@@ -19,8 +19,6 @@
 namespace varnel {
 namespace {
 
-// Nothing below U+0300 combines, folds, is left out or is ignorable, save the soft hyphen, which counts.
-constexpr char32_t FirstComposingCharacter = U'\u0300';
 constexpr char32_t SoftHyphen = U'\u00AD';
 constexpr char32_t ZeroWidthJoiner = U'\u200D';
 
@@ -233,7 +231,7 @@ bool DropsComposedAccents(char32_t clusterStart)
 NameLetters LettersOf(std::u32string_view name)
 {
     NameLetters letters;
-    if (std::all_of(name.begin(), name.end(), [](char32_t c) { return c < FirstComposingCharacter; })) {
+    if (IsBelowComposingCharacters(name)) {
         letters.keys = name;
         return letters;
     }
@@ -251,7 +249,7 @@ NameLetters LettersOf(std::u32string_view name)
 
 NameTextFit FitOfNameText(std::u32string_view text)
 {
-    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
+    if (IsBelowComposingCharacters(text))
         return text.size() > NameMaxLength ? NameTextFit::TooLong : NameTextFit::Fits;
     const QString units = QStringOf(text);
     QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, units);

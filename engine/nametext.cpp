@@ -10,9 +10,6 @@ namespace {
 
 constexpr char32_t ReplacementCharacter = U'\uFFFD';
 
-// No character below U+0300 changes under NFC or combines with its neighbour.
-constexpr char32_t FirstComposingCharacter = U'\u0300';
-
 bool isContinuation(unsigned char byte)
 {
     return (byte & 0xC0) == 0x80;
@@ -66,9 +63,15 @@ bool IsUnicodeScalarValue(char32_t c)
     return c <= U'\U0010FFFF' && (c < 0xD800 || c > 0xDFFF);
 }
 
+bool IsBelowComposingCharacters(std::u32string_view text)
+{
+    constexpr char32_t firstComposingCharacter = U'\u0300';
+    return std::all_of(text.begin(), text.end(), [](char32_t c) { return c < firstComposingCharacter; });
+}
+
 std::u32string NormalizedNameText(std::u32string text)
 {
-    if (std::all_of(text.begin(), text.end(), [](char32_t c) { return c < FirstComposingCharacter; }))
+    if (IsBelowComposingCharacters(text))
         return text;
     return QStringOf(text).normalized(QString::NormalizationForm_C).toStdU32String();
 }

@@ -12,6 +12,11 @@ namespace varnel {
 /// True for a value that Unicode assigns or may assign: up to U+10FFFF, surrogates excepted.
 bool IsUnicodeScalarValue(char32_t c);
 
+/// True when every character of the text lies below U+0300: no such character changes under NFC, combines with
+/// its neighbour, folds to another or is ignorable (the soft hyphen, U+00AD, counts as a letter). Such text takes
+/// the fast paths of the name rules.
+bool IsBelowComposingCharacters(std::u32string_view text);
+
 /// The NFC form of the text. Every character stays a character of the text, a leading U+FEFF included: in a
 /// name it is a zero-width format character like U+200B, kept and shown (though no letter), never taken for a
 /// byte-order mark.
