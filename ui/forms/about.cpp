@@ -8,7 +8,6 @@
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
 #include "ui/shell/weblinks.h"
-#include "ui/widgets/picture/formpicture.h"
 #include "varnel/product.h"
 
 #include <QApplication>
@@ -55,8 +54,7 @@ TForm2::TForm2(QWidget* parent)
     PressButtonsAtOnceOnAccessLetters(*this);
     NameControlsAsRead(*this);
     setFixedSize(size());
-    loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
-    loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
+    LoadFormPictures(*this);
     ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
     ConnectHandler(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
 }
