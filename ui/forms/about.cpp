@@ -49,6 +49,8 @@ TForm2::TForm2(QWidget* parent)
     ui->setupUi(this);
     setWindowTitle(tr("About %1").arg(textOf(ProductTitle)));
     ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
+    ui->Label2->setText(tr("Copyright © 2026 %1. All rights reserved.").arg(textOf(MakerName)));
+    ui->Label3->setText(tr("Written by %1 for %2, %3.").arg(textOf(AuthorName), textOf(MakerName), textOf(WrittenIn)));
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
     PressButtonsAtOnceOnAccessLetters(*this);

@@ -36,14 +36,15 @@ constexpr int ShownInterval = 2000;
 constexpr int HiddenInterval = 600;
 constexpr QSize ClientSize(736, 561);
 
-QString boxHeading()
-{
-    return QStringLiteral("Quintavel");
-}
-
 QString textOf(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The program's own boxes are headed by its maker's name.
+QString boxHeading()
+{
+    return textOf(MakerName);
 }
 
 // The engine's texts, which varnel-match prints in English, marked here for the window's translations.
