@@ -31,5 +31,6 @@ step tests/windows/play_game_chinese.sh "$folder/varnel.exe" "$build/screenshots
 step tests/windows/arabic_menu_bar.sh "$folder/varnel.exe" "$build/screenshots/ar"
 step tests/windows/start_up.sh "$folder/varnel.exe"
 step tests/windows/installer.sh "$build/varnel-$version-setup.exe" "$folder"
-step tests/windows/setup_pages.sh "$build/varnel-$version-setup.exe" "$build/screenshots/setup"
+step tests/windows/setup_pages.sh "$build/varnel-$version-setup.exe" "$build/screenshots/setup" \
+    "$build/resources/windows/languages.nsh"
 step tests/windows/reproducible.sh "$build" build/windows-again
