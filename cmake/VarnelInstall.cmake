@@ -24,7 +24,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/varnel-match.bash-completion
     DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
     RENAME varnel-match)
 # Debian's names: the package's documentation directory and, for a package of its own making, changelog.gz.
-install(FILES ${PROJECT_SOURCE_DIR}/resources/linux/copyright ${varnel_linux_dir}/changelog.gz
+install(FILES ${varnel_linux_dir}/copyright ${varnel_linux_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnel)
 
 set(varnel_icon_dir ${PROJECT_SOURCE_DIR}/resources/icon)

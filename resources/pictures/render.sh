@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Renders the picture sources in sources/ to the JPEG streams the program embeds: each picture at its own pixel
-# size (NAME.jpg) and at twice that size for high-DPI screens (NAME@2x.jpg), both of the same stream kind and
-# chroma sampling.
+# Renders the picture sources in sources/ to the JPEG streams the program embeds: each picture that pictures.txt
+# lists at its own pixel size (NAME.jpg) and at twice that size for high-DPI screens (NAME@2x.jpg), both of the
+# same stream kind and chroma sampling.
 #
 #   render.sh [--png DIR] [NAME...]
 #
@@ -10,23 +10,6 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
-
-# name width height chroma-sampling stream-kind
-pictures=(
-    "fire         193 261 1x1 baseline"
-    "man          225 225 2x2 baseline"
-    "male-sign    225 225 2x2 baseline"
-    "woman        259 194 2x2 baseline"
-    "female-sign  225 225 2x2 baseline"
-    "friends      114 119 2x2 baseline"
-    "lovers       133 120 2x2 baseline"
-    "admirers     134 116 1x1 baseline"
-    "marriage     122 122 1x1 baseline"
-    "enemies      118 117 2x2 baseline"
-    "sweethearts  183 265 2x2 baseline"
-    "logo         300 103 1x1 progressive"
-    "portrait     315 291 1x1 progressive"
-)
 
 png_dir=""
 if [ "${1:-}" = "--png" ]; then
@@ -54,9 +37,10 @@ render() {
     echo "$name$suffix.jpg ${width}x${height} $kind $sampling"
 }
 
+mapfile -t pictures < <(grep -v '^#' "$here/pictures.txt")
 wanted=("$@")
 for row in "${pictures[@]}"; do
-    read -r name width height sampling kind <<<"$row"
+    read -r name width height sampling kind _ <<<"$row"
     if [ ${#wanted[@]} -eq 0 ] || [[ " ${wanted[*]} " == *" $name "* ]]; then
         render "$name" "" "$width" "$height" "$sampling" "$kind"
         render "$name" "@2x" $((2 * width)) $((2 * height)) "$sampling" "$kind"

@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>إ&amp;غلاق</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>حقوق النشر © 2026 Quintavel. جميع الحقوق محفوظة.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>حقوق النشر © 2026 %1. جميع الحقوق محفوظة.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>كتبته Ilse Marrowby لصالح Quintavel، Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>كتبته %1 لصالح %2، %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

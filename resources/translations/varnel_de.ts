@@ -248,12 +248,12 @@ Entpacken Sie seine ZIP-Datei erneut, mit allen Ordnern, um es zu reparieren.</t
         <translation>&amp;Schließen</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Alle Rechte vorbehalten.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Geschrieben von Ilse Marrowby für Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Geschrieben von %1 für %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

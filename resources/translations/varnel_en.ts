@@ -244,11 +244,11 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
+        <source>Written by %1 for %2, %3.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

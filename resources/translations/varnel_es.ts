@@ -248,12 +248,12 @@ Vuelva a descomprimir su archivo zip, con todas sus carpetas, para repararlo.</t
         <translation>&amp;Cerrar</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Todos los derechos reservados.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Todos los derechos reservados.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Escrito por Ilse Marrowby para Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Escrito por %1 para %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

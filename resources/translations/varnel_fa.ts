@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>بس&amp;تن</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>حق نشر © ۲۰۲۶ Quintavel. همهٔ حقوق محفوظ است.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>حق نشر © ۲۰۲۶ %1. همهٔ حقوق محفوظ است.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>نوشتهٔ Ilse Marrowby برای Quintavel، Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>نوشتهٔ %1 برای %2، %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Décompressez de nouveau son fichier zip, avec tous ses dossiers, pour le répar
         <translation>&amp;Fermer</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Tous droits réservés.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Tous droits réservés.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Écrit par Ilse Marrowby pour Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Écrit par %1 pour %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

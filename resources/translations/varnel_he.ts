@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>&amp;סגירה</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>זכויות יוצרים © 2026 Quintavel. כל הזכויות שמורות.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>זכויות יוצרים © 2026 %1. כל הזכויות שמורות.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>נכתב על ידי Ilse Marrowby עבור Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>נכתב על ידי %1 עבור %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>बंद करें(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>कॉपीराइट © 2026 Quintavel. सर्वाधिकार सुरक्षित।</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>कॉपीराइट © 2026 %1. सर्वाधिकार सुरक्षित।</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Saltmere के Quintavel के लिए Ilse Marrowby द्वारा लिखित।</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>%3 के %2 के लिए %1 द्वारा लिखित।</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Ekstrak lagi file zip-nya, beserta semua foldernya, untuk memperbaikinya.</trans
         <translation>&amp;Tutup</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>© 2026 Quintavel. Hak cipta dilindungi.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>© 2026 %1. Hak cipta dilindungi.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Karya Ilse Marrowby untuk Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Karya %1 untuk %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Decomprimi di nuovo il file zip, con tutte le cartelle, per ripararlo.</translat
         <translation>&amp;Chiudi</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Tutti i diritti riservati.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Tutti i diritti riservati.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Scritto da Ilse Marrowby per Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Scritto da %1 per %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

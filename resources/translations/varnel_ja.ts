@@ -248,12 +248,12 @@ zip ファイルをすべてのフォルダーを含めてもう一度展開し�
         <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. 無断転載を禁じます。</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 無断転載を禁じます。</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>制作: Ilse Marrowby（Quintavel、Saltmere）</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>制作: %1（%2、%3）</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ zip 파일을 모든 폴더와 함께 다시 압축 해제하여 복구하세요
         <translation>닫기(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. 모든 권리 보유.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. 모든 권리 보유.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Ilse Marrowby가 Saltmere의 Quintavel을 위해 썼습니다.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>%1가 %3의 %2을 위해 썼습니다.</translation>
     </message>
     <message>
         <source>Portrait</source>

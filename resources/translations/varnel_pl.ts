@@ -248,12 +248,12 @@ Rozpakuj ponownie plik zip, ze wszystkimi folderami, aby go naprawić.</translat
         <translation>&amp;Zamknij</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Wszelkie prawa zastrzeżone.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Wszelkie prawa zastrzeżone.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Napisała Ilse Marrowby dla Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Napisała %1 dla %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

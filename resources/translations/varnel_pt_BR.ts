@@ -248,12 +248,12 @@ Descompacte o arquivo zip novamente, com todas as pastas, para repará-lo.</tran
         <translation>&amp;Fechar</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Copyright © 2026 Quintavel. Todos os direitos reservados.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Copyright © 2026 %1. Todos os direitos reservados.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Escrito por Ilse Marrowby para a Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Escrito por %1 para a %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>ปิด(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>ลิขสิทธิ์ © 2026 Quintavel สงวนลิขสิทธิ์</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>ลิขสิทธิ์ © 2026 %1 สงวนลิขสิทธิ์</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>เขียนโดย Ilse Marrowby ให้ Quintavel, Saltmere</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>เขียนโดย %1 ให้ %2, %3</translation>
     </message>
     <message>
         <source>Portrait</source>

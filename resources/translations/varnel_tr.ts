@@ -248,12 +248,12 @@ Onarmak için zip dosyasını tüm klasörleriyle birlikte yeniden açın.</tran
         <translation>&amp;Kapat</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>Telif hakkı © 2026 Quintavel. Tüm hakları saklıdır.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>Telif hakkı © 2026 %1. Tüm hakları saklıdır.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Quintavel, Saltmere için Ilse Marrowby tarafından yazıldı.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>%2, %3 için %1 tarafından yazıldı.</translation>
     </message>
     <message>
         <source>Portrait</source>

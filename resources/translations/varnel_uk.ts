@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>&amp;Закрити</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>© 2026 Quintavel. Усі права захищено.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>© 2026 %1. Усі права захищено.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Написала Ilse Marrowby для Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Написала %1 для %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

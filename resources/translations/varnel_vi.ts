@@ -248,12 +248,12 @@ Hãy giải nén lại tệp zip của nó, cùng với tất cả các thư m�
         <translation>Đó&amp;ng</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>© 2026 Quintavel. Mọi quyền được bảo lưu.</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>© 2026 %1. Mọi quyền được bảo lưu.</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>Do Ilse Marrowby viết cho Quintavel, Saltmere.</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>Do %1 viết cho %2, %3.</translation>
     </message>
     <message>
         <source>Portrait</source>

@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>关闭(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>版权所有 © 2026 Quintavel。保留所有权利。</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>版权所有 © 2026 %1。保留所有权利。</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>由 Ilse Marrowby 为 Saltmere 的 Quintavel 编写。</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>由 %1 为 %3 的 %2 编写。</translation>
     </message>
     <message>
         <source>Portrait</source>

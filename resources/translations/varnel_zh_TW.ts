@@ -248,12 +248,12 @@ Unpack its zip file again, with all its folders, to repair it.</source>
         <translation>關閉(&amp;C)</translation>
     </message>
     <message>
-        <source>Copyright © 2026 Quintavel. All rights reserved.</source>
-        <translation>版權所有 © 2026 Quintavel。保留一切權利。</translation>
+        <source>Copyright © 2026 %1. All rights reserved.</source>
+        <translation>版權所有 © 2026 %1。保留一切權利。</translation>
     </message>
     <message>
-        <source>Written by Ilse Marrowby for Quintavel, Saltmere.</source>
-        <translation>由 Ilse Marrowby 為 Saltmere 的 Quintavel 撰寫。</translation>
+        <source>Written by %1 for %2, %3.</source>
+        <translation>由 %1 為 %3 的 %2 撰寫。</translation>
     </message>
     <message>
         <source>Portrait</source>

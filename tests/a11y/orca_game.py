@@ -213,7 +213,7 @@ def play(start_game, game_stderr):
          once=[" ".join(sentence("Romeo", "Juliet")), verdict])
     step("Thank you!, second pass", lambda: keys("Return"), heard=[welcome_text])
 
-    copyright_notice = tr("Copyright \u00a9 2026 Quintavel. All rights reserved.", "TForm2")
+    copyright_notice = tr("Copyright \u00a9 2026 %1. All rights reserved.", "TForm2").replace("%1", "Quintavel")
     notice_without_sign = copyright_notice.replace("\u00a9", "")
     copyright_word = orca_word("copyright")
     help_menu, about_item = (access_letter(tr(caption)) for caption in ("&Help", "&About..."))

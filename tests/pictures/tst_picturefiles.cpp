@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <optional>
 
@@ -167,6 +168,25 @@ QByteArray embeddedStream(const QString& name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The pictures that the controls of a Qt Designer form name in their property picture.
+QStringList picturesNamedIn(const QString& formFile)
+{
+    QFile file(formFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {formFile + " cannot be read"};
+    QStringList names;
+    QXmlStreamReader form(&file);
+    while (!form.atEnd()) {
+        form.readNext();
+        if (form.isStartElement() && form.name() == u"property" && form.attributes().value("name") == u"picture" &&
+            form.readNextStartElement())
+            names << form.readElementText();
+    }
+    if (form.hasError())
+        return {formFile + ": " + form.errorString()};
+    return names;
+}
+
 } // namespace
 
 /// The embedded picture streams, and their twice-as-large renderings for high-DPI screens, against the sizes and
@@ -177,6 +197,7 @@ class TestPictureFiles : public QObject
 
 private slots:
     void embedsExactlyThePictures();
+    void formsShowEachPictureOnce();
     void streamHasItsSizeAndKind_data();
     void streamHasItsSizeAndKind();
     void doubleSizeStreamHasItsPicturesScans_data();
@@ -193,6 +214,20 @@ void TestPictureFiles::embedsExactlyThePictures()
         expected << name + ".jpg" << name + "@2x.jpg";
     expected.sort();
     QCOMPARE(QDir(":/pictures").entryList(QDir::Files, QDir::Name), expected);
+}
+
+// Catches: a picture embedded that no window shows, one picture given to two controls, or a form naming a picture
+// that is not embedded.
+void TestPictureFiles::formsShowEachPictureOnce()
+{
+    QStringList shown;
+    const QDir forms(VARNEL_FORMS_DIR);
+    for (const QString& form : forms.entryList({"*.ui"}, QDir::Files))
+        shown << picturesNamedIn(forms.filePath(form));
+    shown.sort();
+    QStringList expected = pictureNames;
+    expected.sort();
+    QCOMPARE(shown, expected);
 }
 
 void TestPictureFiles::streamHasItsSizeAndKind_data()

@@ -4,8 +4,9 @@ program, which gets no console window; varnel-match a console program), and the 
 the file's properties show: the version record, which names the program, the manifest and the icon group
 "MAINICON".
 
-check_pe.py EXE ICON_FILE [--window-title TITLE]
-With --window-title, also checks that the version in the main window's title agrees with the record.
+check_pe.py EXE ICON_FILE PRODUCT_HEADER [--window-title TITLE]
+The product's name, maker and version come from PRODUCT_HEADER, the varnel/product.h that the build wrote, and the
+icon's images from ICON_FILE, the icon the build compiled in. With --window-title, also checks that the version in the main window's title agrees with the record.
 Prints each fault and exits 1 if there is any.
 Catches: the wrong subsystem, a COFF symbol table left in, the resource script not linked in, or linked with a second manifest, a resource in another language,
 version fields that disagree with each other or with the window's title, a record that names the other program,
@@ -13,26 +14,32 @@ and icon images dropped or reordered."""
 
 import argparse
 import os
+import re
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
 
 import pefile
 
-VERSION = "2.0.0.0"
-PRODUCT = "Quintavel Varnel"
 US_ENGLISH = 0x0409
 STRING_KEYS = ["CompanyName", "FileDescription", "FileVersion", "InternalName", "LegalCopyright",
                "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion", "Comments"]
-# File name: (subsystem, FileDescription, OriginalFilename).
-PROGRAMS = {"varnel.exe": ("IMAGE_SUBSYSTEM_WINDOWS_GUI", PRODUCT, "varnel"),
-            "varnel-match.exe": ("IMAGE_SUBSYSTEM_WINDOWS_CUI", PRODUCT + " match command", "varnel-match")}
-ICON_SIZES = [256, 48, 32, 24, 16]
-ICON_DEPTHS = [4, 8, 32]
 ASM_V1 = "{urn:schemas-microsoft-com:asm.v1}"
 ASM_V3 = "{urn:schemas-microsoft-com:asm.v3}"
 
 faults = []
+
+
+def product_facts(header):
+    """{name: text} of the string constants in the build's varnel/product.h ("ProductName": "Quintavel Varnel")."""
+    with open(header, encoding="utf-8") as file:
+        return dict(re.findall(r'constexpr std::string_view (\w+) = "([^"]*)";', file.read()))
+
+
+def programs(product_name):
+    """File name: (subsystem, FileDescription, OriginalFilename)."""
+    return {"varnel.exe": ("IMAGE_SUBSYSTEM_WINDOWS_GUI", product_name, "varnel"),
+            "varnel-match.exe": ("IMAGE_SUBSYSTEM_WINDOWS_CUI", product_name + " match command", "varnel-match")}
 
 
 def expect(condition, fault):
@@ -59,11 +66,12 @@ def version_numbers(high, low):
     return f"{high >> 16}.{high & 0xFFFF}.{low >> 16}.{low & 0xFFFF}"
 
 
-def check_version_record(pe, description, original_filename):
+def check_version_record(pe, product, description, original_filename):
+    version, name = product["ProductVersion"], product["ProductName"]
     fixed = pe.VS_FIXEDFILEINFO[0]
-    expect(version_numbers(fixed.FileVersionMS, fixed.FileVersionLS) == VERSION, "file version is not " + VERSION)
-    expect(version_numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == VERSION,
-           "product version is not " + VERSION)
+    expect(version_numbers(fixed.FileVersionMS, fixed.FileVersionLS) == version, "file version is not " + version)
+    expect(version_numbers(fixed.ProductVersionMS, fixed.ProductVersionLS) == version,
+           "product version is not " + version)
     for field, value in [("FileFlagsMask", 0x3F), ("FileFlags", 0), ("FileOS", 4), ("FileType", 1),
                          ("FileSubtype", 0), ("FileDateMS", 0), ("FileDateLS", 0)]:
         expect(getattr(fixed, field) == value, f"{field} is {getattr(fixed, field):#x}, not {value:#x}")
@@ -74,11 +82,11 @@ def check_version_record(pe, description, original_filename):
         return
     strings = {key.decode(): value.decode() for key, value in tables[0].entries.items()}
     expect(list(strings) == STRING_KEYS, f"the version strings are {list(strings)}")
-    for key, value in [("FileDescription", description), ("FileVersion", VERSION), ("LegalTrademarks", PRODUCT),
-                       ("OriginalFilename", original_filename), ("ProductName", PRODUCT),
-                       ("ProductVersion", VERSION)]:
+    for key, value in [("FileDescription", description), ("FileVersion", version), ("LegalTrademarks", name),
+                       ("OriginalFilename", original_filename), ("ProductName", name), ("ProductVersion", version)]:
         expect(strings.get(key) == value, f"{key} is {strings.get(key)!r}, not {value!r}")
-    expect(strings.get("CompanyName", "").startswith("Quintavel. "), "CompanyName does not start with the maker")
+    expect(strings.get("CompanyName", "").startswith(product["MakerName"] + ". "),
+           "CompanyName does not start with the maker")
     for key in ["InternalName", "LegalCopyright", "Comments"]:
         expect(strings.get(key), f"{key} is empty")
 
@@ -114,18 +122,21 @@ def icon_file_images(path):
     return images
 
 
-def check_icon_group(found, icon_file):
+def shape(entry):
+    """(size, bits per pixel) of an icon directory entry, which gives 0 for 256 pixels."""
+    return entry[0] or 256, struct.unpack_from("<H", entry, 6)[0]
+
+
+def check_icon_group(found, expected_images, icon_file):
     group = found.get((14, "MAINICON"))
     if not expect(group is not None, 'there is no icon group "MAINICON"'):
         return
     data = group[1]
     count = struct.unpack_from("<H", data, 4)[0]
-    expect(count == 15, f"the icon group has {count} images, not 15")
-    expected_images = icon_file_images(icon_file)
+    expect(count == len(expected_images), f"the icon group has {count} images, not {len(expected_images)}")
     entries = [data[6 + 14 * i: 6 + 14 * i + 14] for i in range(count)]
-    shapes = [(entry[0] or 256, struct.unpack_from("<H", entry, 6)[0]) for entry in entries]
-    expect(shapes == [(size, depth) for depth in ICON_DEPTHS for size in ICON_SIZES],
-           f"the icon images are (size, bits) {shapes}")
+    shapes = [shape(entry) for entry in entries]
+    expect(shapes == [shape(entry) for entry, _ in expected_images], f"the icon images are (size, bits) {shapes}")
     for number, (entry, (file_entry, file_image)) in enumerate(zip(entries, expected_images), 1):
         image = found.get((3, struct.unpack_from("<H", entry, 12)[0]))
         expect(entry[:12] == file_entry and image is not None and image[1] == file_image,
@@ -137,39 +148,42 @@ def check_icon_group(found, icon_file):
 
 def check_resources(pe, icon_file):
     found = resources(pe)
-    icons = {(3, number) for number in range(1, 16)}
+    expected_images = icon_file_images(icon_file)
+    icons = {(3, number) for number in range(1, len(expected_images) + 1)}
     expected = {(14, "MAINICON"), (16, 1), (24, 1)} | icons
     expect(set(found) == expected, f"the resources are {sorted(found, key=str)}, not {sorted(expected, key=str)}")
     for key, (language, _) in found.items():
         expect(language == US_ENGLISH, f"resource {key} has language {language:#06x}")
     if (24, 1) in found:
         check_manifest(found[(24, 1)][1])
-    check_icon_group(found, icon_file)
+    check_icon_group(found, expected_images, icon_file)
 
 
-def check_title(pe, title):
+def check_title(pe, product_name, title):
     fixed = pe.VS_FIXEDFILEINFO[0]
     shown = f"{fixed.FileVersionMS >> 16}.{fixed.FileVersionMS & 0xFFFF}"
-    expect(title == f"{PRODUCT} {shown}", f"the window title {title!r} does not show version {shown}")
+    expect(title == f"{product_name} {shown}", f"the window title {title!r} does not show version {shown}")
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("exe")
     parser.add_argument("icon_file")
+    parser.add_argument("product_header")
     parser.add_argument("--window-title")
     arguments = parser.parse_args()
-    subsystem, description, original_filename = PROGRAMS[os.path.basename(arguments.exe)]
+    product = product_facts(arguments.product_header)
+    subsystem, description, original_filename = programs(product["ProductName"])[os.path.basename(arguments.exe)]
     pe = pefile.PE(arguments.exe)
     expect(pe.OPTIONAL_HEADER.Subsystem == pefile.SUBSYSTEM_TYPE[subsystem], f"the subsystem is not {subsystem}")
     # Windows reads no COFF symbol table; shipped, it only makes the file bigger.
     expect(pe.FILE_HEADER.NumberOfSymbols == 0, f"the file keeps {pe.FILE_HEADER.NumberOfSymbols} COFF symbols")
     if expect(hasattr(pe, "DIRECTORY_ENTRY_RESOURCE") and hasattr(pe, "VS_FIXEDFILEINFO"),
               "the file has no resources or no version record"):
-        check_version_record(pe, description, original_filename)
+        check_version_record(pe, product, description, original_filename)
         check_resources(pe, arguments.icon_file)
         if arguments.window_title is not None:
-            check_title(pe, arguments.window_title)
+            check_title(pe, product["ProductName"], arguments.window_title)
     for fault in faults:
         print(f"{arguments.exe}: {fault}", file=sys.stderr)
     if not faults:

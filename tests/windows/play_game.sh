@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# play_game.sh VARNEL_EXE ICON_FILE SCREENSHOT_DIR
+# play_game.sh VARNEL_EXE ICON_FILE SCREENSHOT_DIR PRODUCT_HEADER
 # Plays one whole game in varnel.exe under Wine on a virtual X display with a window manager, with real
 # key events: Enter to begin, a refused name answered by its warning box, two names, the verdict, "Thank
 # you!", the About dialog with a click on its blog link, then File > Exit answered Yes, which must end the
@@ -14,6 +14,7 @@ set -euo pipefail
 game=$1
 icon_file=$2
 screenshots=$3
+product_header=$4
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/wine.sh"
@@ -48,7 +49,7 @@ rm -f "$screenshots"/*.png
 start_display
 start_wine
 WINEDEBUG=-all,trace+exec start_wine_game "$game"
-"$here/check_pe.py" "$game" "$icon_file" --window-title "$(xdotool getwindowname "$window")"
+"$here/check_pe.py" "$game" "$icon_file" "$product_header" --window-title "$(xdotool getwindowname "$window")"
 wait_for_page "Welcome"
 wait_for_title_to_show
 expect_red_text VARNEL 67 736x90+0+330 "$wine_home"

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# setup_pages.sh SETUP_EXE SCREENSHOTS
+# setup_pages.sh SETUP_EXE SCREENSHOTS LANGUAGES_NSH
 # Goes through setup's pages under Wine as a German user would, updating an installed copy: whom to install
 # for, the notices, the folder, where Install is pressed after the game was started (setup must ask to close
 # it and change nothing until it is closed), the installation and the finish page, whose "Run" starts the
 # game. Then starts setup in each of the game's languages, and in those of other countries that it chooses as
-# the game does. Saves a screenshot of each page in SCREENSHOTS.
+# the game does; the game's languages are those whose setup texts LANGUAGES_NSH, which the build wrote,
+# includes. Saves a screenshot of each page in SCREENSHOTS.
 # Catches: a check for the running game made only when setup starts, an installer that overwrites a running
-# game's files, a finish page that does not start the game, and setup in another language than the game's.
+# game's files, a finish page that does not start the game, setup in another language than the game's, and a
+# language of the game that this test has no locale to start setup in.
 set -euo pipefail
 setup=$1
 screenshots=$2
+languages_nsh=$3
 here=$(dirname "$0")
 source "$here/../e2e/xsession.sh"
 source "$here/wine.sh"
@@ -113,43 +116,45 @@ wait_for_window "Quintavel Varnel 2.0" >/dev/null || fail "the finish page's Run
 "$wineserver" --kill
 "$wineserver" --wait
 
-# The game's languages as Wine takes them from the locale, then those of other countries: Spanish of Mexico
-# (by its primary language), Portuguese of Portugal (the Brazilian), and Chinese by its script, Hong Kong's
-# Traditional and Singapore's Simplified.
-while read -r locale language; do
-    start_setup "$locale"
-    title=$(caption "$language")
-    setup_window=$(wait_for_setup "$title") || fail "setup in $locale is not titled \"$title\""
-    shoot "$setup_window" "setup-${locale%%.*}"
+# The locale that starts setup in each of the game's languages, then those of other countries that read one of
+# them: Spanish of Mexico (by its primary language), Portuguese of Portugal (the Brazilian), and Chinese by its
+# script, Hong Kong's Traditional and Singapore's Simplified.
+declare -A locale_of=(
+    [en]=en_US [de]=de_DE [fr]=fr_FR [es]=es_ES [pt_BR]=pt_BR [it]=it_IT [pl]=pl_PL [tr]=tr_TR [ru]=ru_RU
+    [ar]=ar_EG [he]=he_IL [zh_CN]=zh_CN [zh_TW]=zh_TW [ja]=ja_JP [ko]=ko_KR [hi]=hi_IN [id]=id_ID [vi]=vi_VN
+    [th]=th_TH [fa]=fa_IR [uk]=uk_UA
+)
+others="es_MX es
+pt_PT pt_BR
+zh_HK zh_TW
+zh_SG zh_CN"
+
+# The game's languages in the order setup includes their texts, and the NSIS language file each one's texts use.
+languages=()
+declare -A nsis_language_of=()
+while read -r language texts; do
+    languages+=("$language")
+    nsis_language_of[$language]=$(sed -n 's/^!insertmacro MUI_LANGUAGE "\(.*\)"$/\1/p' "$texts")
+done < <(sed -n 's|^!include .*"\(.*/\([^/]*\)\.nsh\)"$|\2 \1|p' "$languages_nsh")
+[ ${#languages[@]} -gt 0 ] || fail "$languages_nsh includes the texts of none of the game's languages"
+
+# setup_speaks LOCALE LANGUAGE: setup started in the locale is titled in the game's language.
+setup_speaks() {
+    start_setup "$1.UTF-8"
+    title=$(caption "${nsis_language_of[$2]}")
+    setup_window=$(wait_for_setup "$title") || fail "setup in $1 is not titled \"$title\""
+    shoot "$setup_window" "setup-$1"
     kill "$setup_pid"
     "$wineserver" --kill
     "$wineserver" --wait
-done <<'LANGUAGES'
-en_US.UTF-8 English
-de_DE.UTF-8 German
-fr_FR.UTF-8 French
-es_ES.UTF-8 Spanish
-pt_BR.UTF-8 PortugueseBR
-it_IT.UTF-8 Italian
-pl_PL.UTF-8 Polish
-tr_TR.UTF-8 Turkish
-ru_RU.UTF-8 Russian
-ar_EG.UTF-8 Arabic
-he_IL.UTF-8 Hebrew
-zh_CN.UTF-8 SimpChinese
-zh_TW.UTF-8 TradChinese
-ja_JP.UTF-8 Japanese
-ko_KR.UTF-8 Korean
-hi_IN.UTF-8 Hindi
-id_ID.UTF-8 Indonesian
-vi_VN.UTF-8 Vietnamese
-th_TH.UTF-8 Thai
-fa_IR.UTF-8 Farsi
-uk_UA.UTF-8 Ukrainian
-es_MX.UTF-8 Spanish
-pt_PT.UTF-8 PortugueseBR
-zh_HK.UTF-8 TradChinese
-zh_SG.UTF-8 SimpChinese
-LANGUAGES
+}
+
+for language in "${languages[@]}"; do
+    [ -n "${locale_of[$language]:-}" ] || fail "this test has no locale to start setup in the game's language $language"
+    setup_speaks "${locale_of[$language]}" "$language"
+done
+while read -r locale language; do
+    setup_speaks "$locale" "$language"
+done <<<"$others"
 echo "went through setup's pages in German, which asked to close the game started on its folder page and ran" \
     "it from the finish page, and started setup in the game's languages; screenshots in $screenshots"

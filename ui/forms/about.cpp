@@ -8,7 +8,6 @@
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/platform/dialogframe.h"
 #include "ui/shell/weblinks.h"
-#include "ui/widgets/picture/formpicture.h"
 #include "varnel/product.h"
 
 #include <QApplication>
@@ -50,13 +49,14 @@ TForm2::TForm2(QWidget* parent)
     ui->setupUi(this);
     setWindowTitle(tr("About %1").arg(textOf(ProductTitle)));
     ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
+    ui->Label2->setText(tr("Copyright © 2026 %1. All rights reserved.").arg(textOf(MakerName)));
+    ui->Label3->setText(tr("Written by %1 for %2, %3.").arg(textOf(AuthorName), textOf(MakerName), textOf(WrittenIn)));
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
     PressButtonsAtOnceOnAccessLetters(*this);
     NameControlsAsRead(*this);
     setFixedSize(size());
-    loadFormPicture(*ui->Image1, QStringLiteral(":/pictures/logo.jpg"));
-    loadFormPicture(*ui->Image2, QStringLiteral(":/pictures/portrait.jpg"));
+    LoadFormPictures(*this);
     ConnectHandler(ui->Button1, &QPushButton::clicked, this, [this] { done(1); });
     ConnectHandler(ui->Label4, &LinkLabel::clicked, this, [this] { Label4Click(ui->Label4); });
 }

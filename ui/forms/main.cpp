@@ -14,7 +14,7 @@
 #include "ui/shell/messageboxes.h"
 #include "ui/shell/weblinks.h"
 #include "ui/widgets/namefield.h"
-#include "ui/widgets/picture/formpicture.h"
+#include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"
 
 #include <QKeyEvent>
@@ -22,10 +22,11 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 TForm1* Form1 = nullptr;
-std::array<varnel::PictureBox*, 6> VerdictPictures{};
+std::array<varnel::PictureBox*, varnel::VerdictTexts.size()> VerdictPictures{};
 
 using namespace varnel;
 
@@ -35,18 +36,19 @@ constexpr int ShownInterval = 2000;
 constexpr int HiddenInterval = 600;
 constexpr QSize ClientSize(736, 561);
 
-QString boxHeading()
-{
-    return QStringLiteral("Quintavel");
-}
-
 QString textOf(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The program's own boxes are headed by its maker's name.
+QString boxHeading()
+{
+    return textOf(MakerName);
+}
+
 // The engine's texts, which varnel-match prints in English, marked here for the window's translations.
-constexpr std::array<const char*, 6> VerdictCaptions = {
+constexpr std::array<const char*, VerdictTexts.size()> VerdictCaptions = {
     QT_TRANSLATE_NOOP("TForm1", "Friends"),  QT_TRANSLATE_NOOP("TForm1", "Lovers"),
     QT_TRANSLATE_NOOP("TForm1", "Admirers"), QT_TRANSLATE_NOOP("TForm1", "Suitable Marriage Partners"),
     QT_TRANSLATE_NOOP("TForm1", "Enemies"),  QT_TRANSLATE_NOOP("TForm1", "Sweethearts"),
@@ -71,6 +73,20 @@ template <typename Handler> void connectMenuCommand(QAction* item, QWidget* form
     ConnectHandler(item, &QAction::triggered, form, std::move(handler), Qt::QueuedConnection);
 }
 
+// The form marks each verdict's picture with the number of its verdict.
+std::array<PictureBox*, VerdictTexts.size()> verdictPicturesOf(const QWidget& form)
+{
+    std::array<PictureBox*, VerdictTexts.size()> pictures{};
+    for (PictureBox* picture : form.findChildren<PictureBox*>()) {
+        const int verdict = picture->property("verdict").toInt();
+        if (verdict >= 1 && verdict <= static_cast<int>(pictures.size()))
+            pictures[verdict - 1] = picture;
+    }
+    if (std::ranges::count(pictures, nullptr) > 0)
+        throw std::logic_error("The main window's form does not mark a picture for each verdict");
+    return pictures;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>())
@@ -84,8 +100,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
     NameControlsAsRead(*this);
     resize(ClientSize.width(), ClientSize.height() + ui->MainMenu1->sizeHint().height());
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::NoFocus);
-    loadPictures();
-    VerdictPictures = {ui->Image7, ui->Image6, ui->Image5, ui->Image4, ui->Image3, ui->Image1};
+    LoadFormPictures(*this);
+    VerdictPictures = verdictPicturesOf(*this);
     // A default QTimer is coarse: its phases would run up to 5 % short or long.
     Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setInterval(ShownInterval);
@@ -112,17 +128,6 @@ void TForm1::connectHandlers()
     connectMenuCommand(ui->About1, this, [this] { About1Click(ui->About1); });
     ConnectHandler(ui->Label10, &LinkLabel::clicked, this, [this] { Label10Click(ui->Label10); });
     KeepMenusShutBehindModalWindows(*this);
-}
-
-void TForm1::loadPictures()
-{
-    const std::pair<PictureBox*, const char*> pictures[] = {
-        {ui->Image2, "fire"},         {ui->Image8, "man"},     {ui->Image10, "male-sign"},  {ui->Image9, "woman"},
-        {ui->Image11, "female-sign"}, {ui->Image7, "friends"}, {ui->Image6, "lovers"},      {ui->Image5, "admirers"},
-        {ui->Image4, "marriage"},     {ui->Image3, "enemies"}, {ui->Image1, "sweethearts"},
-    };
-    for (const auto& [control, name] : pictures)
-        loadFormPicture(*control, QStringLiteral(":/pictures/%1.jpg").arg(QLatin1String(name)));
 }
 
 // FormShow runs as the window is shown, before Qt shows the window's controls: so the page that the form

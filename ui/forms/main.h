@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/verdict.h"
+
 #include <QMainWindow>
 #include <QTimer>
 
@@ -49,7 +51,6 @@ protected:
 
 private:
     void connectHandlers();
-    void loadPictures();
     void centreFrameOnScreen();
     void centreFrame(const QMargins& frame);
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
@@ -75,4 +76,4 @@ QPoint CentredOnScreen(const QSize& frameSize, const QRect& available);
 extern TForm1* Form1;
 
 /// The verdict pictures, indexed by verdict number minus one.
-extern std::array<varnel::PictureBox*, 6> VerdictPictures;
+extern std::array<varnel::PictureBox*, varnel::VerdictTexts.size()> VerdictPictures;

@@ -1,6 +1,9 @@
 #include "ui/formsupport/formproperties.h"
 
 #include "ui/formsupport/palette.h"
+#include "ui/widgets/picture/formpicture.h"
+#include "ui/widgets/picture/picturebox.h"
+#include "varnel/picturenames.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -15,6 +18,7 @@
 #include <QtMath>
 
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 namespace varnel {
@@ -273,6 +277,12 @@ void applyProperties(QWidget* container)
     }
 }
 
+QString pictureResource(const QString& name)
+{
+    return QLatin1String(PictureFolder.data(), static_cast<qsizetype>(PictureFolder.size())) + name +
+           QStringLiteral(".jpg");
+}
+
 } // namespace
 
 void ApplyFormProperties(QWidget* form)
@@ -292,6 +302,17 @@ void InsetPagesToDesignSize(QTabWidget& pages)
     const int side = spare.width() / 2;
     const int bottom = std::min(side, spare.height());
     pageArea->setContentsMargins(side, spare.height() - bottom, spare.width() - side, bottom);
+}
+
+void LoadFormPictures(QWidget& form)
+{
+    for (PictureBox* control : form.findChildren<PictureBox*>()) {
+        const QString name = control->property("picture").toString();
+        if (name.isEmpty())
+            throw std::logic_error(
+                QStringLiteral("The picture control %1 names no picture").arg(control->objectName()).toStdString());
+        loadFormPicture(*control, pictureResource(name));
+    }
 }
 
 } // namespace varnel

@@ -10,6 +10,8 @@
 //   anchors     string  edges the control keeps its distance to: any of "left,top,right,bottom"
 //   align       string  "top", "bottom" or "client": the control spans its parent's width (or whole area)
 //   designSize  QSize   on a container: its size as designed, from which the anchors' distances are taken
+// and one that LoadFormPictures reads as the form is created:
+//   picture     string  on a picture control: the name of its picture (varnel::PictureNames)
 
 class QTabWidget;
 class QWidget;
@@ -25,5 +27,9 @@ void ApplyFormProperties(QWidget* form);
 /// at (designSize); the insets stay as the tab widget is resized. A Qt style's tab frame is thinner than the
 /// one the forms were designed around. Call it once the window is laid out at its designed size.
 void InsetPagesToDesignSize(QTabWidget& pages);
+
+/// Gives each picture control of the form the picture its property picture names, reading the headers only.
+/// Throws as loadFormPicture does, and std::logic_error for a picture control that names no picture.
+void LoadFormPictures(QWidget& form);
 
 } // namespace varnel
