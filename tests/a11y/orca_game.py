@@ -119,6 +119,37 @@ def typed(text):
     subprocess.run(["xdotool", "type", "--delay", "120", "--", text], check=True)
 
 
+def game_steps():
+    """The steps of a game in English as tests/e2e/game_keys.txt has them: {step: (verb, what it sends)}."""
+    steps = {}
+    with open(os.path.join(HERE, "..", "e2e", "game_keys.txt"), encoding="utf-8") as listed:
+        for line in listed:
+            if line.strip() and not line.startswith("#"):
+                step, verb, what = line.split(maxsplit=2)
+                steps[step] = (verb, what.strip())
+    return steps
+
+
+GAME_STEPS = game_steps()
+
+
+def send(*steps):
+    """Sends the keys of the game's steps, as a user presses and types them."""
+    for step in steps:
+        verb, what = GAME_STEPS[step]
+        if verb == "key":
+            keys(*what.split())
+        elif verb == "type":
+            typed(what)
+        else:
+            raise ValueError(f"game_keys.txt: the step {step} sends by {verb!r}")
+
+
+def typed_in(step):
+    """The text that the step types."""
+    return GAME_STEPS[step][1]
+
+
 def step(what, action, heard=(), once=(), not_heard=(), in_order=()):
     """Does the action, prints what Orca said and checks it:
     heard: texts said at least once; once: texts said exactly once; not_heard: texts never said;
@@ -189,29 +220,28 @@ def play(start_game, game_stderr):
     step("Where Am I on Welcome", lambda: keys(WHERE_AM_I), heard=[welcome_text], not_heard=[ellipsis])
     # Reviewed first, so that the Result page is one shown after Orca has reviewed another.
     step("flat review of Welcome", flat_review(8), in_order=[welcome_text, begin], not_heard=[ellipsis])
-    step("Begin", lambda: keys("Return"), heard=[tr("Step 1"), guy_prompt], not_heard=[ellipsis])
-    step("a refused name", lambda: (typed("--x"), keys("Return")),
+    guy, lady = typed_in("guy"), typed_in("lady")
+    step("Begin", lambda: send("begin"), heard=[tr("Step 1"), guy_prompt], not_heard=[ellipsis])
+    step("a refused name", lambda: send("refused_name", "continue"),
          heard=[tr("Enter a valid name? The name may contain invalid characters.")])
-    step("the warning box closed", lambda: keys("Return"), heard=[guy_prompt])
-    step("the guy's name", lambda: (keys("ctrl+a"), typed("Romeo"), keys("Return")),
-         heard=[tr("Step 2"), lady_prompt])
-    step("the lady's name: the Result page",
-         lambda: (typed("Juliet"), keys("Return")),
-         once=[" ".join(sentence("Romeo", "Juliet")), verdict], heard=[thank_you])
-    step("Where Am I on Result", lambda: keys(WHERE_AM_I), once=[" ".join(sentence("Romeo", "Juliet"))])
+    step("the warning box closed", lambda: send("warning_ok"), heard=[guy_prompt])
+    step("the guy's name", lambda: send("select_name", "guy", "continue"), heard=[tr("Step 2"), lady_prompt])
+    step("the lady's name: the Result page", lambda: send("lady", "continue"),
+         once=[" ".join(sentence(guy, lady)), verdict], heard=[thank_you])
+    step("Where Am I on Result", lambda: keys(WHERE_AM_I), once=[" ".join(sentence(guy, lady))])
     step("flat review of Result", flat_review(10),
-         in_order=sentence("Romeo", "Juliet") + [rings, thank_you], once=[verdict])
-    step("Thank you!", lambda: keys("Return"), heard=[tr("Welcome"), welcome_text])
+         in_order=sentence(guy, lady) + [rings, thank_you], once=[verdict])
+    step("Thank you!", lambda: send("thank_you"), heard=[tr("Welcome"), welcome_text])
 
-    step("Begin, second pass", lambda: keys("Return"), heard=[guy_prompt])
+    step("Begin, second pass", lambda: send("begin"), heard=[guy_prompt])
     step("the drop-down list of guys' names", lambda: keys("alt+Down"))
-    step("a guy's name picked from the list", lambda: keys("Return"), heard=["Romeo"])
-    step("Continue, second pass", lambda: keys("Return"), heard=[lady_prompt])
+    step("a guy's name picked from the list", lambda: keys("Return"), heard=[guy])
+    step("Continue, second pass", lambda: send("continue"), heard=[lady_prompt])
     step("the drop-down list of ladies' names", lambda: keys("alt+Down"))
-    step("a lady's name picked from the list", lambda: keys("Return"), heard=["Juliet"])
-    step("Continue: the Result page again", lambda: keys("Return"),
-         once=[" ".join(sentence("Romeo", "Juliet")), verdict])
-    step("Thank you!, second pass", lambda: keys("Return"), heard=[welcome_text])
+    step("a lady's name picked from the list", lambda: keys("Return"), heard=[lady])
+    step("Continue: the Result page again", lambda: send("continue"),
+         once=[" ".join(sentence(guy, lady)), verdict])
+    step("Thank you!, second pass", lambda: send("thank_you"), heard=[welcome_text])
 
     copyright_notice = tr("Copyright \u00a9 2026 %1. All rights reserved.", "TForm2").replace("%1", "Quintavel")
     notice_without_sign = copyright_notice.replace("\u00a9", "")
@@ -225,7 +255,7 @@ def play(start_game, game_stderr):
         failures.append(f"the copyright sign read as {copyright_word!r}")
         print(f"FAIL: Help > About: the copyright sign read as {copyright_word!r}", flush=True)
     step("Escape in the About dialog", lambda: keys("Escape"), heard=[tr("Press Enter to close.", "TForm2")])
-    step("the About dialog closed", lambda: keys("Return"), heard=[welcome_text])
+    step("the About dialog closed", lambda: send("about_close"), heard=[welcome_text])
     # Yes is the question's default button, No the one after it; their letters are Qt's translations.
     step("File > Exit", lambda: keys(f"alt+{file_menu}", exit_item), heard=[tr("Are you sure you want to exit?")])
     step("Escape on the exit question", lambda: keys("Escape"),
@@ -233,7 +263,7 @@ def play(start_game, game_stderr):
     step("No", lambda: keys("Tab", "Return"), heard=[welcome_text])
     step("File > Exit again", lambda: keys(f"alt+{file_menu}", exit_item),
          heard=[tr("Are you sure you want to exit?")])
-    keys("Return")
+    send("answer_default")
 
     with open(game_stderr, encoding="utf-8", errors="replace") as printed:
         warnings = [line for line in printed if "Fix my children" in line]

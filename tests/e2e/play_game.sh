@@ -94,30 +94,26 @@ if ! centred "$main_x" "$main_width" "$area_x" "$area_width" ||
     fail "the window's frame $main_x $main_y ${main_width}x$main_height is not centred on the free area $area_x $area_y ${area_width}x$area_height"
 fi
 
-xdotool key Return
+send_keys begin
 wait_for_page "Step 1"
 
-xdotool type --delay 20 -- "--x"
-xdotool key Return
+send_keys refused_name continue
 wait_for_box
 offers_close_only "$(box_window)" "the warning box"
-xdotool key Return
+send_keys warning_ok
 wait_for_no_box
 [ "$(shown_page)" = "Step 1" ]
 
-xdotool key ctrl+a BackSpace
-xdotool type --delay 20 "John"
-xdotool key Return
+send_keys select_name guy continue
 wait_for_page "Step 2"
 
-xdotool type --delay 20 "Mary"
-xdotool key Return
+send_keys lady continue
 wait_for_page "Result"
 
-xdotool key Return
+send_keys thank_you
 wait_for_page "Welcome"
 
-xdotool key alt+h a
+send_keys help_menu about_item
 wait_until "the About dialog shows" about_dialog_shows
 wait_until "the About dialog is framed" eval 'xprop -id "$about" _NET_FRAME_EXTENTS | grep -q ='
 read -r about_x about_y about_width about_height < <(frame_geometry "$about")
@@ -139,11 +135,11 @@ if [ -n "$minimises_dialogs" ]; then
         'is_viewable "$window" && is_viewable "$about" && [ "$(xdotool getactivewindow)" = "$about" ]'
 fi
 wait_for_keyboard "$about"
-xdotool key Return
+send_keys about_close
 wait_until "the About dialog closes" eval '! about_dialog_shows'
 wait_for_keyboard
 
-xdotool key alt+f x
+send_keys file_menu exit_item
 wait_for_box
 question=$(box_window)
 offers_no_more_than_closing "$question" "the exit question"
@@ -154,14 +150,14 @@ xdotool key Escape alt+F4 Tab
 # The box has handled the keys before Tab, which moves its focus from Yes to No.
 wait_until "the exit question's focus moves to No" eval '[ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = No ]'
 box_is_open || fail "Escape or Alt+F4 dismissed the exit question"
-xdotool key n
+send_keys answer_no
 wait_for_no_box
 wait_for_page "Welcome"
 
 if [ "$ending" = yes ]; then
-    xdotool key alt+f x
+    send_keys file_menu exit_item
     wait_for_box
-    xdotool key y
+    send_keys answer_yes
     expect_game_ends_with_zero "File > Exit, Yes"
 else
     xdotool key alt+F4

@@ -34,22 +34,22 @@ fail() {
 box_is_open() { shows_on_bus Quintavel; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
-# choose MENU ITEM TITLE: Alt+MENU, then ITEM, until the window TITLE opens. A menu, a window of its own, takes
-# keys only once it is shown, which the compositor may take longer for; then the menu is closed by Escape and
-# asked for again, three times at most.
+# choose MENU ITEM TITLE: the keys of the step MENU, then those of ITEM, until the window TITLE opens. A menu, a
+# window of its own, takes keys only once it is shown, which the compositor may take longer for; then the menu is
+# closed by Escape and asked for again, three times at most.
 choose() {
     local attempt tenths
     for attempt in 1 2 3; do
-        xdotool key "alt+$1"
+        send_keys "$1"
         sleep 0.5
-        xdotool key "$2"
+        send_keys "$2"
         for tenths in $(seq 50); do
             shows_on_bus "$3" && return 0
             sleep 0.1
         done
         xdotool key Escape
     done
-    fail "alt+$1 $2 did not open $3"
+    fail "$1 $2 did not open $3"
 }
 
 # check_dialog TITLE WHAT CLOSE: the dialog's frame stands centred over the main window's within 2 pixels and
@@ -88,47 +88,43 @@ wait_until "the compositor frames the main window" framed "Quintavel Varnel 2.0"
 read -r main_x main_y main_width main_height _ < <(nested_frame "Quintavel Varnel 2.0")
 wait_until "the game has the keyboard" focused_on_bus
 
-xdotool key Return
+send_keys begin
 wait_for_page "Step 1"
-xdotool type --delay 20 -- "--x"
-xdotool key Return
+send_keys refused_name continue
 wait_until "the warning box opens" box_is_open
 check_dialog Quintavel "the warning box" 1
-xdotool key Return
+send_keys warning_ok
 wait_until "the warning box closes" eval '! box_is_open'
 page_is "Step 1"
 wait_until "the game has the keyboard again" focused_on_bus
 
-xdotool key ctrl+a BackSpace
-xdotool type --delay 20 "Romeo"
-xdotool key Return
+send_keys select_name guy continue
 wait_for_page "Step 2"
-xdotool type --delay 20 "Juliet"
-xdotool key Return
+send_keys lady continue
 wait_for_page "Result"
-xdotool key Return
+send_keys thank_you
 wait_for_page "Welcome"
 
-choose h a "About Quintavel Varnel 2.0"
+choose help_menu about_item "About Quintavel Varnel 2.0"
 check_dialog "About Quintavel Varnel 2.0" "the About dialog" 1
-xdotool key Return
+send_keys about_close
 wait_until "the About dialog closes" eval '! shows_on_bus "About Quintavel Varnel 2.0"'
 wait_until "the game has the keyboard again" focused_on_bus
 
-choose f x Quintavel
+choose file_menu exit_item Quintavel
 check_dialog Quintavel "the exit question" 0
-xdotool key n
+send_keys answer_no
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" focused_on_bus
 
-choose f x Quintavel
-xdotool key y
+choose file_menu exit_item Quintavel
+send_keys answer_yes
 # Under load the letter was once lost, sent as the question appeared (1 of 6 runs under nested mutter at scale 2);
 # under KDE the question never reports the focus to tell when it has the keyboard. The letter is sent once more.
 if ! timeout 5 tail --pid="$game_pid" -f /dev/null; then
     echo "the game did not end within 5 s of Y; Y again" >&2
-    xdotool key y
+    send_keys answer_yes
 fi
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"

@@ -34,23 +34,19 @@ game_pid=$!
 pages_by_name=1
 wait_for_page "Welcome"
 
-xdotool key Return
+send_keys begin
 wait_for_page "Step 1"
-xdotool type --delay 20 -- "--x"
-xdotool key Return
+send_keys refused_name continue
 wait_for_box
-xdotool key Return
+send_keys warning_ok
 wait_for_no_box
 page_is "Step 1"
 # The box is gone from the bus before Weston hands the keyboard back to the game's window.
 wait_until "the game has the keyboard again" focused_on_bus
 
-xdotool key ctrl+a BackSpace
-xdotool type --delay 20 "Romeo"
-xdotool key Return
+send_keys select_name guy continue
 wait_for_page "Step 2"
-xdotool type --delay 20 "Juliet"
-xdotool key Return
+send_keys lady continue
 wait_for_page "Result"
 
 # until_changed DESCRIPTION COMMAND...: runs the command, then waits until the screen has changed.
@@ -65,15 +61,16 @@ until_changed() {
     rm -f "$before"
     return "$status"
 }
-# A menu is a surface of its own, which takes keys only once it is shown: it shows as pixels that change. In 2
-# of 40 runs of the whole e2e label on a loaded machine the first menu did not open on its key; it is asked for
-# once more after ten seconds, with what Weston had sent by then.
+# open_menu STEP: sends the step's keys, which open a menu. A menu is a surface of its own, which takes keys only
+# once it is shown: it shows as pixels that change. In 2 of 40 runs of the whole e2e label on a loaded machine the
+# first menu did not open on its key; it is asked for once more after ten seconds, with what Weston had sent by
+# then.
 open_menu() {
-    wait_seconds=10 until_changed "the menu opens" xdotool key "alt+$1" && return 0
-    echo "the menu did not open on Alt+$1; the last key and popup events Weston sent:" >&2
+    wait_seconds=10 until_changed "the menu opens" send_keys "$1" && return 0
+    echo "the menu did not open on $1; the last key and popup events Weston sent:" >&2
     grep -E 'popup|wl_keyboard@[0-9]+\.(key|enter|leave)' "$game_log" | tail -n 12 >&2 || true
     xdotool key Escape
-    until_changed "the menu opens" xdotool key "alt+$1"
+    until_changed "the menu opens" send_keys "$1"
 }
 
 # The minimise button of the active window, where Qt's title bar draws it; none while no window is active.
@@ -90,14 +87,14 @@ about_is_open() { shows_on_bus "About Quintavel Varnel 2.0"; }
 
 main_minimise=$(active_minimise_button)
 read -r main_x main_y <<<"$main_minimise"
-open_menu h
-xdotool key a
+open_menu help_menu
+send_keys about_item
 wait_until "the About dialog is drawn active" about_is_active
 read -r about_x about_y <<<"$about"
 xdotool mousemove --window "$window" "$about_x" "$about_y" click 1
 wait_until "the About dialog is minimised" eval '[ -z "$(active_minimise_button)" ]'
 about_is_open # its loop runs on, and the main window is blocked
-xdotool key Return
+send_keys thank_you
 page_is "Result"
 xdotool mousemove --window "$window" $((main_x - 300)) $((main_y + 200)) click 1
 wait_until "the About dialog comes back when the main window is clicked" about_is_active
@@ -106,15 +103,15 @@ read -r about_x about_y <<<"$about"
 until_changed "the About dialog is maximised" xdotool mousemove --window "$window" $((about_x + 23)) "$about_y" click 1
 xdotool mousemove --window "$window" $((1000 - 40)) 15 click 1
 wait_until "the About dialog is restored" eval '[ "$(active_minimise_button)" = "$about_x $about_y" ]'
-xdotool key Return
+send_keys about_close
 wait_until "the About dialog closes" eval '! about_is_open'
 wait_until "the game has the keyboard again" focused_on_bus
 page_is "Result"
 
-open_menu f
-xdotool key x
+open_menu file_menu
+send_keys exit_item
 wait_for_box
-xdotool key Return
+send_keys answer_default
 expect_game_ends_with_zero "Yes"
 grep -q "set_app_id(\"$app_id\")" "$game_log" || { echo "the game gave Wayland no app id $app_id" >&2; exit 1; }
 if grep -v '^\[' "$game_log" | grep -q .; then

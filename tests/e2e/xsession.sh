@@ -185,9 +185,15 @@ start_game_in() {
 
 # window_titled TITLE: the id of a shown window with this title, if any. Asked again until one shows, rather
 # than by xdotool's own wait, which ends with an error when a window it looks at goes away meanwhile, as
-# KWin's own windows do while it starts.
+# KWin's own windows do while it starts and Wine's short-lived helper windows (menus, for one) do.
 window_titled() {
     { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true; } | head -n 1
+}
+
+# window_shows TITLE: a window with this title shows; sets shown_window to its id.
+window_shows() {
+    shown_window=$(window_titled "$1")
+    [ -n "$shown_window" ]
 }
 
 game_window_shows() {
@@ -294,6 +300,23 @@ shown_page() {
     elif snapshot_has '#ff0000' 736x90+0+110; then echo "Step 1"
     else echo "unknown"
     fi
+}
+
+# send_keys STEP...: sends the keys of each step of a game in English, as game_keys.txt has them; text is typed
+# at typing_delay (20 unless set) milliseconds a letter.
+send_keys() {
+    local step action
+    for step in "$@"; do
+        read -r -a action < <(awk -v step="$step" '$1 == step { $1 = ""; print; exit }' "$e2e_dir/game_keys.txt") || true
+        case ${action[0]:-} in
+        key) xdotool key "${action[@]:1}" ;;
+        type) xdotool type --delay "${typing_delay:-20}" -- "${action[*]:1}" ;;
+        *)
+            echo "game_keys.txt has no step $step" >&2
+            return 1
+            ;;
+        esac
+    done
 }
 
 # wait_until DESCRIPTION COMMAND...: runs the command every tenth of a second until it succeeds, for

@@ -1,9 +1,9 @@
 #include "varneltest.h"
+#include "webpagerecorder.h"
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
 #include "ui/formsupport/dialogplacement.h"
-#include "ui/shell/weblinks.h"
 #include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"
 
@@ -20,6 +20,7 @@
 using namespace varnel;
 using namespace Qt::StringLiterals;
 using varnel::testing::ProgramWindowsTest;
+using varnel::testing::WebPageRecorder;
 using varnel::testing::whileShown;
 
 /// The About dialog: placement, keys, modality, its link and its pictures.
@@ -150,13 +151,12 @@ void TestAboutDialog::reappearsWhereTheUserLeftIt()
     QCOMPARE(secondPlace, firstPlace + QPoint(37, 23));
 }
 
-// Catches: the blog link closing the dialog or opening its page twice.
+// Catches: the blog link closing the dialog, opening its page twice, or not showing the blog's host name.
 void TestAboutDialog::blogLinkOpensOnceAndLeavesTheDialogOpen()
 {
-    QList<QUrl> opened;
-    SetWebPageOpener([&](const QUrl& url) { opened << url; });
+    WebPageRecorder pages;
     auto* link = Form2->findChild<QLabel*>(u"Label4"_s);
-    QCOMPARE(link->text(), u"Visit %1"_s.arg(HostNameOf(BlogAddress)));
+    QCOMPARE(link->text(), u"Visit blog.quintavel.example"_s);
     bool stillOpen = false;
     whileShown(Form2, [&] {
         QTest::mouseClick(link, Qt::LeftButton);
@@ -165,7 +165,7 @@ void TestAboutDialog::blogLinkOpensOnceAndLeavesTheDialogOpen()
     });
     Form1->About1Click(nullptr);
     QVERIFY(stillOpen);
-    QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromUtf8(BlogAddress))});
+    QCOMPARE(pages.opened, QList<QUrl>{QUrl(QString::fromUtf8(BlogAddress))});
 }
 
 // Catches: the large progressive portrait decoded at start-up, or again on every showing.

@@ -1,3 +1,4 @@
+#include "accessletter.h"
 #include "textfit.h"
 #include "varneltest.h"
 
@@ -92,18 +93,12 @@ std::set<QString> overlaps(QWidget* page)
     return pairs;
 }
 
-QChar accessLetter(const QString& caption)
-{
-    const qsizetype ampersand = caption.indexOf(u'&');
-    return ampersand >= 0 && ampersand + 1 < caption.size() ? caption[ampersand + 1].toLower() : QChar();
-}
-
 // The captions that share an access letter, or an empty text.
 QString sharedAccessLetters(const QStringList& captions)
 {
     std::map<QChar, QString> owners;
     for (const QString& caption : captions) {
-        const QChar letter = accessLetter(caption);
+        const QChar letter = AccessLetterOf(caption);
         if (letter.isNull())
             return caption + u" has no access letter"_s;
         if (owners.count(letter))
@@ -308,7 +303,7 @@ void TestLanguages::translatesEveryText()
             const QString translation = reader.readElementText();
             QVERIFY2(finished && !translation.isEmpty(), qPrintable(source));
             QVERIFY2(placeholders(translation) == placeholders(source), qPrintable(source));
-            QVERIFY2(accessLetter(translation).isNull() == accessLetter(source).isNull(), qPrintable(source));
+            QVERIFY2(AccessLetterOf(translation).isNull() == AccessLetterOf(source).isNull(), qPrintable(source));
             ++translated;
         }
     }

@@ -1,8 +1,9 @@
+#include "accessletter.h"
 #include "varneltest.h"
+#include "webpagerecorder.h"
 
 #include "ui/forms/about.h"
 #include "ui/forms/main.h"
-#include "ui/shell/weblinks.h"
 #include "ui/widgets/picture/picturebox.h"
 #include "varnel/product.h"
 
@@ -792,45 +793,40 @@ void TestMainWindow::exitAnsweredYesClosesTheWindow()
 // focus), or a menu item given a shortcut key.
 void TestMainWindow::accessLettersAreUniqueOnEachPageAndAgainstTheMenu()
 {
-    auto letterOf = [](const QString& caption) {
-        const qsizetype ampersand = caption.indexOf(u'&');
-        return ampersand < 0 ? QString() : caption.mid(ampersand + 1, 1).toLower();
-    };
-    QStringList menuLetters;
+    QList<QChar> menuLetters;
     for (QMenu* menu : Form1->menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        menuLetters << letterOf(menu->title());
-    QCOMPARE(menuLetters, (QStringList{"f", "h"}));
+        menuLetters << AccessLetterOf(menu->title());
+    QCOMPARE(menuLetters, (QList<QChar>{u'f', u'h'}));
     for (QAction* action : Form1->findChildren<QAction*>())
         QVERIFY2(action->shortcut().isEmpty(), qPrintable(action->objectName()));
 
     auto* pages = control<QTabWidget>("PageControl1");
     for (int i = 0; i < pages->count(); ++i) {
-        QStringList letters = menuLetters;
+        QList<QChar> letters = menuLetters;
         for (QPushButton* button : pages->widget(i)->findChildren<QPushButton*>()) {
-            const QString letter = letterOf(button->text());
-            QVERIFY2(letter.isEmpty() || !letters.contains(letter), qPrintable(button->objectName()));
+            const QChar letter = AccessLetterOf(button->text());
+            QVERIFY2(letter.isNull() || !letters.contains(letter), qPrintable(button->objectName()));
             letters << letter;
         }
     }
 }
 
-// Catches: a link opening the wrong page, twice (also on a double-click), or showing something when the
-// browser fails.
+// Catches: a link opening the wrong page, twice (also on a double-click), showing something when the browser
+// fails, or not showing the home page's host name.
 void TestMainWindow::linksOpenTheirPagesOncePerClick()
 {
-    QList<QUrl> opened;
-    SetWebPageOpener([&opened](const QUrl& url) { opened << url; });
+    WebPageRecorder pages;
     auto* link = control<QLabel>("Label10");
-    QCOMPARE(link->text(), HostNameOf(HomePageAddress));
+    QCOMPARE(link->text(), u"www.quintavel.example"_s);
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton); // a double-click: a click, then the second click as a double-click
     QTest::mouseDClick(link, Qt::LeftButton);
     Form1->findChild<QAction*>(u"Contents1"_s)->trigger();
-    QTRY_COMPARE(opened,
+    QTRY_COMPARE(pages.opened,
                  (QList<QUrl>{QUrl(QString::fromUtf8(HomePageAddress)), QUrl(QString::fromUtf8(HomePageAddress)),
                               QUrl(QString::fromUtf8(HelpPageAddress))}));
 
-    SetWebPageOpener([](const QUrl&) { throw std::runtime_error("no browser"); });
+    pages.browserMissing = true;
     QTest::mouseClick(link, Qt::LeftButton);
     Form1->Contents1Click(nullptr);
     QVERIFY(boxes_->shown.empty());

@@ -1,18 +1,22 @@
 #include "varneltest.h"
+#include "webpagerecorder.h"
 
 #include "ui/formsupport/modality.h"
-#include "ui/shell/weblinks.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 using namespace varnel;
@@ -21,8 +25,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// QAccessibleButton presses by QAbstractButton::animateClick, which clicks 100 ms later.
-constexpr int AnimatedClickMilliseconds = 150;
+// The longest a press through the accessibility bus may take to have its effect.
+constexpr int PressMilliseconds = 1000;
 
 // The first interface of that name at or below the root, depth first.
 QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name)
@@ -38,13 +42,20 @@ QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& 
     return nullptr;
 }
 
-// Presses through the interface that assistive technology calls, then lets the click or the queued command run.
+// Presses through the interface that assistive technology calls, then waits until the press has had its effect:
+// QAccessibleButton presses by QAbstractButton::animateClick, which clicks 100 ms later, and a menu command runs
+// queued.
 void pressAccessibly(QAccessibleInterface* control)
 {
     QVERIFY(control);
     QVERIFY(control->actionInterface());
+    std::optional<QSignalSpy> clicked;
+    if (auto* button = qobject_cast<QAbstractButton*>(control->object()))
+        clicked.emplace(button, &QAbstractButton::clicked);
     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QTest::qWait(AnimatedClickMilliseconds);
+    if (clicked)
+        QTRY_VERIFY_WITH_TIMEOUT(!clicked->isEmpty(), PressMilliseconds);
+    QCoreApplication::sendPostedEvents();
 }
 
 void pressAccessibly(QObject* control)
@@ -62,28 +73,19 @@ void chooseFromMenu(const QString& menu, const QString& item)
     pressAccessibly(findAccessible(menuTitle(menu), item));
 }
 
+// Opens the menu through the interface that assistive technology calls, waits until it begins to show, then runs
+// what its showing queued.
 void openMenu(const QString& menu)
 {
     QAccessibleInterface* title = menuTitle(menu);
     QVERIFY(title);
+    auto* action = qobject_cast<QAction*>(title->object());
+    QVERIFY(action && action->menu());
+    QSignalSpy showing(action->menu(), &QMenu::aboutToShow);
     title->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
-    QTest::qWait(AnimatedClickMilliseconds);
+    QTRY_VERIFY_WITH_TIMEOUT(!showing.isEmpty(), PressMilliseconds);
+    QCoreApplication::sendPostedEvents();
 }
-
-// Records the web pages opened instead of opening them.
-class PageRecorder
-{
-public:
-    PageRecorder()
-    {
-        SetWebPageOpener([this](const QUrl& url) { opened.push_back(url); });
-    }
-    ~PageRecorder() { SetWebPageOpener({}); }
-    PageRecorder(const PageRecorder&) = delete;
-    PageRecorder& operator=(const PageRecorder&) = delete;
-
-    std::vector<QUrl> opened;
-};
 
 // Notes that the About dialog is shown and closes it again at once: a command that opens it runs its loop, which
 // would otherwise hold up the test.
@@ -113,14 +115,14 @@ struct ProgramState
     bool aboutOpened = false;
     QString guy;
     QString lady;
-    std::size_t pagesOpened = 0;
+    qsizetype pagesOpened = 0;
     bool mainWindowShown = true;
     bool menuOpen = false;
 
     bool operator==(const ProgramState&) const = default;
 };
 
-ProgramState stateOf(const BoxRecorder& boxes, const AboutCloser& about, const PageRecorder& pages)
+ProgramState stateOf(const BoxRecorder& boxes, const AboutCloser& about, const WebPageRecorder& pages)
 {
     return {shownPage(),
             boxes.shown.size(),
@@ -229,7 +231,7 @@ void TestModality::mainWindowDoesNothingBehindAModalWindow()
     QWidget& modalWindow = modal == u"About"_s ? static_cast<QWidget&>(*Form2) : box;
     modalWindow.setWindowModality(Qt::ApplicationModal);
     modalWindow.show();
-    PageRecorder pages;
+    WebPageRecorder pages;
     AboutCloser about;
     const ProgramState before = stateOf(*boxes_, about, pages);
 
@@ -243,11 +245,11 @@ void TestModality::mainWindowDoesNothingBehindAModalWindow()
 // Catches: the rule blocking the modal window's own controls, so that the About dialog could not be closed.
 void TestModality::modalWindowsOwnControlsStillWork()
 {
-    PageRecorder pages;
+    WebPageRecorder pages;
     Form2->setWindowModality(Qt::ApplicationModal);
     Form2->show();
     pressAccessibly(Form2->findChild<QObject*>(u"Label4"_s));
-    QCOMPARE(pages.opened.size(), 1u);
+    QCOMPARE(pages.opened.size(), 1);
     pressAccessibly(Form2->findChild<QObject*>(u"Button1"_s));
     QTRY_VERIFY(Form2->isHidden());
 }

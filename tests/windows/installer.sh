@@ -134,6 +134,8 @@ expect_refusal "the uninstaller" "$wine" "$games/uninstall.exe" /S '_?=C:\Games\
 expect_installed_in "$games" 'C:\Games\Varnel'
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
+# Its end is no failure of the waits that follow.
+unset game_pid
 
 # The same for a program of the game that runs without a window: setup, about to move the game to another
 # folder, must not leave the old folder half removed and orphaned.
@@ -148,7 +150,7 @@ release_program
 rm "$games/platforms/qwindows.dll"
 "$wine" "$games/varnel.exe" >/dev/null 2>&1 &
 damaged_pid=$!
-wait_for_window "Quintavel Varnel 2.0" >/dev/null
+wait_until "the damaged game's box shows" game_window_shows
 "$wine" "$setup" /S || fail "setup refused to repair the installation while the game showed its damage"
 wait "$damaged_pid" 2>/dev/null || true
 expect_installed_in "$games" 'C:\Games\Varnel'

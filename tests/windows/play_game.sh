@@ -40,8 +40,7 @@ link_opened() {
 
 # about_is_drawn: the About dialog is open and shows its blue blog link; sets about.
 about_is_drawn() {
-    about=$(visible_window "About Quintavel Varnel 2.0")
-    [ -n "$about" ] && window=$about has_colour '#0000ff' 200x40+190+330
+    about_dialog_shows && window=$about has_colour '#0000ff' 200x40+190+330
 }
 
 mkdir -p "$screenshots"
@@ -55,46 +54,44 @@ wait_for_title_to_show
 expect_red_text VARNEL 67 736x90+0+330 "$wine_home"
 shoot "$window" welcome
 
-xdotool key Return
+send_keys begin
 wait_for_page "Step 1"
 
-xdotool type --delay 50 -- "--x"
-xdotool key Return
+send_keys refused_name continue
 wait_for_box
-shoot "$(wait_for_window Quintavel)" warning
-xdotool key Return
+shoot "$(box_window)" warning
+send_keys warning_ok
 wait_for_no_box
 [ "$(shown_page)" = "Step 1" ]
 
-xdotool key ctrl+a BackSpace
-xdotool type --delay 50 "Romeo"
+send_keys select_name guy
 shoot "$window" step1
-xdotool key Return
+send_keys continue
 wait_for_page "Step 2"
 
-xdotool type --delay 50 "Juliet"
+send_keys lady
 shoot "$window" step2
-xdotool key Return
+send_keys continue
 wait_for_page "Result"
 shoot "$window" result
 
-xdotool key alt+h a
+send_keys help_menu about_item
 wait_until "the About dialog is drawn" about_is_drawn
 shoot "$about" about
 expect_fixed_frame "$about"
 xdotool mousemove --window "$about" 230 347 click 1
 wait_until "the blog is handed to the shell to open maximised" link_opened "https://blog.quintavel.example"
-xdotool key Return
-wait_until "the About dialog closes" eval '[ -z "$(visible_window "About Quintavel Varnel 2.0")" ]'
+send_keys about_close
+wait_until "the About dialog closes" eval '! about_dialog_shows'
 # The browser that the link started may have taken the focus, as it does on Windows.
 activate_window
 
-xdotool key Return
+send_keys thank_you
 wait_for_page "Welcome"
 
-xdotool key alt+f x
+send_keys file_menu exit_item
 wait_for_box
-shoot "$(wait_for_window Quintavel)" exit-question
-xdotool key y
+shoot "$(box_window)" exit-question
+send_keys answer_yes
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game in varnel.exe under Wine; exit code 0; screenshots in $screenshots"

@@ -35,11 +35,11 @@ shoot "$window" welcome
 
 xdotool key alt+b
 wait_for_page "Step 1"
-xdotool type --delay 50 Romeo
+send_keys guy
 shoot "$window" step1
 xdotool key alt+c
 wait_for_page "Step 2"
-xdotool type --delay 50 Juliet
+send_keys lady
 shoot "$window" step2
 xdotool key alt+c
 wait_for_page "Result"
@@ -53,7 +53,7 @@ xdotool key Return
 wait_for_page "Welcome"
 xdotool key alt+f x
 wait_for_box
-shoot "$(wait_for_window Quintavel)" exit-question
+shoot "$(box_window)" exit-question
 xdotool key n
 wait_for_no_box
 xdotool key alt+f x

@@ -26,10 +26,10 @@ shoot "$window" welcome
 
 xdotool key alt+b
 wait_for_page "Step 1"
-xdotool type --delay 50 "Romeo"
+send_keys guy
 xdotool key alt+w
 wait_for_page "Step 2"
-xdotool type --delay 50 "Juliet"
+send_keys lady
 xdotool key alt+w
 wait_for_page "Result"
 take_snapshot
@@ -42,7 +42,7 @@ xdotool key Return
 wait_for_page "Welcome"
 xdotool key alt+d b
 wait_for_box
-shoot "$(wait_for_window Quintavel)" exit-question
+shoot "$(box_window)" exit-question
 xdotool key n
 wait_for_no_box
 xdotool key alt+d b

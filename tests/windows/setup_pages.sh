@@ -104,7 +104,7 @@ kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 # Its end is no failure of the waits that follow.
 unset game_pid
-wait_until "the game's window closes" eval '[ -z "$(visible_window "Quintavel Varnel 2.0")" ]'
+wait_until "the game's window closes" eval '! game_window_shows'
 
 press Return
 wait_until "setup has installed" eval \
@@ -112,7 +112,7 @@ wait_until "setup has installed" eval \
 sleep 2
 shoot "$setup_window" setup-finish
 press Return
-wait_for_window "Quintavel Varnel 2.0" >/dev/null || fail "the finish page's Run did not start the game"
+wait_until "the game's window shows" game_window_shows || fail "the finish page's Run did not start the game"
 "$wineserver" --kill
 "$wineserver" --wait
 

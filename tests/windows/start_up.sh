@@ -92,9 +92,10 @@ game_log=$work/damaged.log
 expect_damage_told() {
     LC_ALL=$1 "$wine" "$damaged/$(basename "$game")" >"$game_log" 2>&1 &
     game_pid=$!
-    box=$(wait_for_window "$title")
+    wait_until "the box \"$title\" shows" window_shows "$title"
+    box=$shown_window
     read -r width _ < <(xdotool getwindowgeometry "$box" | sed -n 's/^  Geometry: \([0-9]*\)x\([0-9]*\)$/\1 \2/p')
-    if [ "$width" -ge 700 ] || [ -n "$(visible_window varnel)" ]; then
+    if [ "$width" -ge 700 ] || window_shows varnel; then
         echo "a damaged installation did not show the program's own box (a window $width pixels wide)" >&2
         failed=1
     fi

@@ -3,6 +3,9 @@
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver64
 
+# How fast the games under Wine are typed into (xsession.sh's send_keys): milliseconds a letter.
+typing_delay=50
+
 # Wine's own fonts (Debian's fonts-wine): Tahoma, MS Sans Serif, Marlett and the rest that Windows has.
 wine_fonts=/usr/share/wine/fonts
 
@@ -35,25 +38,6 @@ stop_wine() {
     rm -rf "$wine_home"
 }
 
-# visible_window TITLE: the id of a visible window with exactly this title, or nothing. xdotool search stops
-# with an X error when a window vanishes while it walks the window tree, as Wine's short-lived helper
-# windows (menus, for one) do; such a search finds nothing and is tried again.
-visible_window() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true
-}
-
-# wait_for_window TITLE: waits up to 20 seconds for a visible window with this title; prints its id.
-wait_for_window() {
-    local id
-    for _ in $(seq 200); do
-        id=$(visible_window "$1")
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "timed out waiting for the window \"$1\"" >&2
-    return 1
-}
-
 # start_wine_game EXE [LOCALE]: starts the game under Wine, waits for its window and gives it the focus, as
 # start_game in tests/e2e/xsession.sh does; sets game_pid and window. With a locale (de_DE.UTF-8), the
 # user's UI language is that locale's language: Wine takes it from LC_ALL even where the system has no such
@@ -62,6 +46,6 @@ start_wine_game() {
     game_log=$(mktemp)
     env ${2:+LC_ALL="$2"} "$wine" "$1" >"$game_log" 2>&1 &
     game_pid=$!
-    window=$(wait_for_window "Quintavel Varnel 2.0")
+    wait_until "the game's window shows" game_window_shows
     activate_window
 }

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <utility>
+
 namespace varnel {
 namespace {
 
@@ -20,9 +22,9 @@ QUrl urlOf(std::string_view address)
 
 } // namespace
 
-void SetWebPageOpener(WebPageOpener newOpener)
+WebPageOpener SetWebPageOpener(WebPageOpener newOpener)
 {
-    opener() = std::move(newOpener);
+    return std::exchange(opener(), std::move(newOpener));
 }
 
 void OpenWebPage(std::string_view address)

@@ -13,7 +13,8 @@ namespace varnel {
 
 /// Opens a page; replaced in tests to record what was opened.
 using WebPageOpener = std::function<void(const QUrl&)>;
-void SetWebPageOpener(WebPageOpener opener);
+/// Returns the opener it replaces, for a test to put back.
+WebPageOpener SetWebPageOpener(WebPageOpener opener);
 
 /// Hands the address to the browser and returns at once; a failure is silent.
 void OpenWebPage(std::string_view address);
