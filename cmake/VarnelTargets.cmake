@@ -27,6 +27,20 @@ function(varnel_warnings target)
     endif()
 endfunction()
 
+# varnel_include_folder(TARGET FOLDER)
+# Gives a library an include folder of its own, which holds the library's folder of the source tree (FOLDER,
+# relative to the source root) and nothing else, at the path its includes spell ("ui/platform/fonts.h"): a
+# link in the build tree. A library then sees its own folder and those of the libraries it links, so that an
+# include running from a lower room up to a higher one (engine/ including ui/) does not compile; tests/rooms
+# holds every library to it.
+function(varnel_include_folder target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # The product name, maker, version and web addresses as C++ constants, generated from the project() call.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product.h.in ${PROJECT_BINARY_DIR}/generated/varnel/product.h @ONLY)
 add_library(varnel_product INTERFACE)
