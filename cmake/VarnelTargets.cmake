@@ -138,11 +138,11 @@ endfunction()
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
 #                   [MAX_LEN bytes] [TIMEOUT seconds])
 # A libFuzzer target, linking the instrumented copies of the libraries UNDER_TEST (varnel_fuzzable) and the
-# libraries LIBS as they are. The files given as SEEDS are copied into the build tree as its starting corpus. CTest runs the
-# target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS
-# (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs of up
-# to MAX_LEN bytes (default 4096; seeds are cut to it). An input that takes longer than TIMEOUT seconds (default
-# 10) is a failure of its own, kept like a crash: a hang, or time that grows faster than the input.
+# libraries LIBS as they are. The files given as SEEDS are copied into the build tree as its starting corpus.
+# CTest runs the target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for
+# SECONDS (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs
+# of up to MAX_LEN bytes (default 4096; seeds are cut to it). An input that takes longer than TIMEOUT seconds
+# (default 10) is a failure of its own, kept like a crash: a hang, or time that grows faster than the input.
 function(varnel_add_fuzzer name)
     if(NOT VARNEL_FUZZING)
         return()
