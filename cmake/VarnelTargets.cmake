@@ -27,6 +27,20 @@ function(varnel_warnings target)
     endif()
 endfunction()
 
+# varnel_include_folder(TARGET FOLDER)
+# Gives a library an include folder of its own, which holds the library's folder of the source tree (FOLDER,
+# relative to the source root) and nothing else, at the path its includes spell ("ui/platform/fonts.h"): a
+# link in the build tree. A library then sees its own folder and those of the libraries it links, so that an
+# include running from a lower room up to a higher one (engine/ including ui/) does not compile; tests/rooms
+# holds every library to it.
+function(varnel_include_folder target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # The product name, maker, version and web addresses as C++ constants, generated from the project() call.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/product.h.in ${PROJECT_BINARY_DIR}/generated/varnel/product.h @ONLY)
 add_library(varnel_product INTERFACE)
@@ -78,15 +92,57 @@ function(varnel_add_test name)
         ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
 endfunction()
 
+# varnel_fuzzable(TARGET)
+# Where the fuzzers are built (clang): TARGET_fuzzing, a copy of the library compiled from its sources with its
+# settings and instrumented for coverage (-fsanitize=fuzzer-no-link), without which libFuzzer sees only the
+# harness's own edges and cannot steer into the code it tests. Only the fuzzers link it (varnel_add_fuzzer's
+# UNDER_TEST): the library itself, and every program and test linking it, keep their own flags. The copy is made
+# once the library's folder has been read, so that it has every source and setting given there, and it links the
+# copies of the libraries that the library links, where they have one.
+function(varnel_fuzzable target)
+    if(NOT VARNEL_FUZZING)
+        return()
+    endif()
+    set_property(GLOBAL APPEND PROPERTY VARNEL_FUZZABLE ${target})
+    # A deferred call reads its arguments as it runs: the name is written into it now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL varnel_make_fuzzing_copy [[${target}]])")
+endfunction()
+
+function(varnel_make_fuzzing_copy target)
+    get_target_property(sources ${target} SOURCES)
+    add_library(${target}_fuzzing STATIC EXCLUDE_FROM_ALL ${sources})
+    get_property(fuzzable GLOBAL PROPERTY VARNEL_FUZZABLE)
+    foreach(property AUTOUIC INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS LINK_LIBRARIES
+            INTERFACE_INCLUDE_DIRECTORIES INTERFACE_COMPILE_DEFINITIONS INTERFACE_LINK_LIBRARIES)
+        get_target_property(values ${target} ${property})
+        if(values STREQUAL "values-NOTFOUND")
+            continue()
+        endif()
+        if(property MATCHES "LINK_LIBRARIES")
+            set(linked)
+            foreach(value IN LISTS values)
+                foreach(library IN LISTS fuzzable)
+                    if(value MATCHES "^([$]<LINK_ONLY:)?(Varnel::)?${library}(>?)$")
+                        set(value "${CMAKE_MATCH_1}${library}_fuzzing${CMAKE_MATCH_3}")
+                    endif()
+                endforeach()
+                list(APPEND linked "${value}")
+            endforeach()
+            set(values "${linked}")
+        endif()
+        set_property(TARGET ${target}_fuzzing PROPERTY ${property} "${values}")
+    endforeach()
+    target_compile_options(${target}_fuzzing PRIVATE -fsanitize=fuzzer-no-link)
+endfunction()
+
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
 #                   [MAX_LEN bytes] [TIMEOUT seconds])
-# A libFuzzer target. In the sanitizer build the libraries UNDER_TEST are compiled with coverage instrumentation
-# (-fsanitize=fuzzer-no-link), without which libFuzzer sees only the harness's own edges and cannot steer into the
-# code it tests. The files given as SEEDS are copied into the build tree as its starting corpus. CTest runs the
-# target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for SECONDS
-# (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs of up
-# to MAX_LEN bytes (default 4096; seeds are cut to it). An input that takes longer than TIMEOUT seconds (default
-# 10) is a failure of its own, kept like a crash: a hang, or time that grows faster than the input.
+# A libFuzzer target, linking the instrumented copies of the libraries UNDER_TEST (varnel_fuzzable) and the
+# libraries LIBS as they are. The files given as SEEDS are copied into the build tree as its starting corpus.
+# CTest runs the target twice (label fuzz): NAME_seeds runs every seed once, as a regression test; NAME fuzzes for
+# SECONDS (default 20), starting from its seeds and keeping what it finds in a corpus of the build tree, with inputs
+# of up to MAX_LEN bytes (default 4096; seeds are cut to it). An input that takes longer than TIMEOUT seconds
+# (default 10) is a failure of its own, kept like a crash: a hang, or time that grows faster than the input.
 function(varnel_add_fuzzer name)
     if(NOT VARNEL_FUZZING)
         return()
@@ -101,20 +157,22 @@ function(varnel_add_fuzzer name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 10)
     endif()
+    set(copies)
+    foreach(library IN LISTS ARG_UNDER_TEST)
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+        if(NOT TARGET ${library}_fuzzing)
+            message(FATAL_ERROR "varnel_add_fuzzer(${name}): ${library} has no varnel_fuzzable(${library})")
+        endif()
+        list(APPEND copies ${library}_fuzzing)
+    endforeach()
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(${name} PRIVATE ${ARG_UNDER_TEST} ${ARG_LIBS})
+    target_link_libraries(${name} PRIVATE ${copies} ${ARG_LIBS})
     varnel_warnings(${name})
-    if(VARNEL_SANITIZE)
-        foreach(library IN LISTS ARG_UNDER_TEST)
-            get_target_property(aliased ${library} ALIASED_TARGET)
-            if(aliased)
-                set(library ${aliased})
-            endif()
-            target_compile_options(${library} PRIVATE -fsanitize=fuzzer-no-link)
-        endforeach()
-    endif()
 
     set(seeds ${CMAKE_CURRENT_BINARY_DIR}/seeds/${name})
     set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus/${name})

@@ -32,6 +32,8 @@ play_packages=(
 test_packages=(
     # the sanitizer build and the fuzzers
     clang libclang-rt-14-dev
+    # the sources' formatting, checked by the suite
+    clang-format-14
     # desktops without Tahoma, for the tests: other sans-serif families
     fonts-liberation2
     # end-to-end tests and screenshots under a virtual display; xmodmap maps the letters of names that no keyboard

@@ -49,27 +49,56 @@ void TestNames::acceptNameFollowsTheRulesInOrder_data()
     QTest::addColumn<bool>("accepted");
 
     const QString none;
-    QTest::newRow("hyphenated") << "ann-marie" << "ann-marie" << "ann-marie" << true;
-    QTest::newRow("hyphen twice") << "ann--marie" << "ann--marie" << "ann--marie" << false;
-    QTest::newRow("apostrophe") << "o'neil" << "o'neil" << "o'neil" << true;
-    QTest::newRow("apostrophe twice") << "o''neil" << "o''neil" << "o''neil" << false;
-    QTest::newRow("inner spaces survive trimming") << "a  b" << "a  b" << "a  b" << false;
-    QTest::newRow("different separators side by side") << "a - b" << "a - b" << "a - b" << true;
-    QTest::newRow("trimmed, capitals kept in the field") << "  Mary Ann\t" << "Mary Ann" << "mary ann" << true;
-    QTest::newRow("only spaces") << "   " << "" << none << false;
-    QTest::newRow("tab and line feed") << "\t\n" << "" << none << false;
-    QTest::newRow("empty") << "" << "" << none << false;
+    QTest::newRow("hyphenated") << "ann-marie"
+                                << "ann-marie"
+                                << "ann-marie" << true;
+    QTest::newRow("hyphen twice") << "ann--marie"
+                                  << "ann--marie"
+                                  << "ann--marie" << false;
+    QTest::newRow("apostrophe") << "o'neil"
+                                << "o'neil"
+                                << "o'neil" << true;
+    QTest::newRow("apostrophe twice") << "o''neil"
+                                      << "o''neil"
+                                      << "o''neil" << false;
+    QTest::newRow("inner spaces survive trimming") << "a  b"
+                                                   << "a  b"
+                                                   << "a  b" << false;
+    QTest::newRow("different separators side by side") << "a - b"
+                                                       << "a - b"
+                                                       << "a - b" << true;
+    QTest::newRow("trimmed, capitals kept in the field") << "  Mary Ann\t"
+                                                         << "Mary Ann"
+                                                         << "mary ann" << true;
+    QTest::newRow("only spaces") << "   "
+                                 << "" << none << false;
+    QTest::newRow("tab and line feed") << "\t\n"
+                                       << "" << none << false;
+    QTest::newRow("empty") << ""
+                           << "" << none << false;
     QTest::newRow("no-break space") << u"jean\u00A0luc"_s << u"jean\u00A0luc"_s << u"jean\u00A0luc"_s << true;
     QTest::newRow("no-break space twice")
         << u"jean\u00A0\u00A0luc"_s << u"jean\u00A0\u00A0luc"_s << u"jean\u00A0\u00A0luc"_s << false;
     QTest::newRow("no-break space alone is not blank") << u"\u00A0"_s << u"\u00A0"_s << u"\u00A0"_s << true;
-    QTest::newRow("one separator at the end") << "ann-" << "ann-" << "ann-" << true;
-    QTest::newRow("doubled separator at the start") << "--ann" << "--ann" << "--ann" << false;
+    QTest::newRow("one separator at the end") << "ann-"
+                                              << "ann-"
+                                              << "ann-" << true;
+    QTest::newRow("doubled separator at the start") << "--ann"
+                                                    << "--ann"
+                                                    << "--ann" << false;
     QTest::newRow("division sign") << u"x\u00F7y"_s << u"x\u00F7y"_s << u"x\u00F7y"_s << false;
-    QTest::newRow("digits") << "12" << "12" << "12" << true;
-    QTest::newRow("other punctuation") << "a.b" << "a.b" << "a.b" << true;
-    QTest::newRow("underscores") << "a__b" << "a__b" << "a__b" << true;
-    QTest::newRow("control character inside") << "a\x01z" << "a\x01z" << "a\x01z" << true;
+    QTest::newRow("digits") << "12"
+                            << "12"
+                            << "12" << true;
+    QTest::newRow("other punctuation") << "a.b"
+                                       << "a.b"
+                                       << "a.b" << true;
+    QTest::newRow("underscores") << "a__b"
+                                 << "a__b"
+                                 << "a__b" << true;
+    QTest::newRow("control character inside") << "a\x01z"
+                                              << "a\x01z"
+                                              << "a\x01z" << true;
     QTest::newRow("Cyrillic, capitals") << u" Анна "_s << u"Анна"_s << u"анна"_s << true;
     QTest::newRow("astral letters pass") << u"\U0001D400\U0001F600"_s << u"\U0001D400\U0001F600"_s
                                          << u"\U0001D400\U0001F600"_s << true;
@@ -97,13 +126,17 @@ void TestNames::trimRemovesOnlyBlanksAtTheEnds_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("trimmed");
 
-    QTest::newRow("every blank from U+0000 to U+0020") << QString(QChar(0)) + "\x01\x1f a b \x20\x10" << "a b";
+    QTest::newRow("every blank from U+0000 to U+0020") << QString(QChar(0)) + "\x01\x1f a b \x20\x10"
+                                                       << "a b";
     QTest::newRow("no-break space stays") << u"\u00A0a\u00A0"_s << u"\u00A0a\u00A0"_s;
-    QTest::newRow("U+0021 is not blank") << "!a!" << "!a!";
+    QTest::newRow("U+0021 is not blank") << "!a!"
+                                         << "!a!";
     QTest::newRow("ideographic space is not blank") << u"\u3000a"_s << u"\u3000a"_s;
     QTest::newRow("zero-width no-break space is not blank") << u" \uFEFFa\uFEFF "_s << u"\uFEFFa\uFEFF"_s;
-    QTest::newRow("single character") << " x " << "x";
-    QTest::newRow("all blank") << "\x01\x02 " << "";
+    QTest::newRow("single character") << " x "
+                                      << "x";
+    QTest::newRow("all blank") << "\x01\x02 "
+                               << "";
 }
 
 void TestNames::trimRemovesOnlyBlanksAtTheEnds()
@@ -151,16 +184,23 @@ void TestNames::lowerCasesTheWestEuropeanLettersLikeItsCodePage()
                                u'\u02C6', u'\u2030', u'\u0160', u'\u2039', u'\u0152', u'\x8D',   u'\u017D', u'\x8F',
                                u'\x90',   u'\u2018', u'\u2019', u'\u201C', u'\u201D', u'\u2022', u'\u2013', u'\u2014',
                                u'\u02DC', u'\u2122', u'\u0161', u'\u203A', u'\u0153', u'\x9D',   u'\u017E', u'\u0178'};
-    auto character = [&](int byte) { return byte >= 0x80 && byte < 0xA0 ? char32_t(high[byte - 0x80]) : char32_t(byte); };
+    auto character = [&](int byte) {
+        return byte >= 0x80 && byte < 0xA0 ? char32_t(high[byte - 0x80]) : char32_t(byte);
+    };
     auto lowerByte = [](int byte) {
         if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
             return byte + 0x20;
         switch (byte) {
-        case 0x8A: return 0x9A; // Š
-        case 0x8C: return 0x9C; // Œ
-        case 0x8E: return 0x9E; // Ž
-        case 0x9F: return 0xFF; // Ÿ
-        default: return byte;
+        case 0x8A:
+            return 0x9A; // Š
+        case 0x8C:
+            return 0x9C; // Œ
+        case 0x8E:
+            return 0x9E; // Ž
+        case 0x9F:
+            return 0xFF; // Ÿ
+        default:
+            return byte;
         }
     };
     for (int byte = 1; byte < 256; ++byte) {
@@ -242,17 +282,24 @@ void TestNames::sameNameFoldsCaseAndNothingElse_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<bool>("same");
 
-    QTest::newRow("Ann and ANN") << "Ann" << "ANN" << true;
-    QTest::newRow("ann and ann") << "ann" << "ann" << true;
-    QTest::newRow("ann and anne") << "ann" << "anne" << false;
-    QTest::newRow("anne and ann") << "anne" << "ann" << false;
-    QTest::newRow("mary ann and maryann") << "mary ann" << "maryann" << false;
+    QTest::newRow("Ann and ANN") << "Ann"
+                                 << "ANN" << true;
+    QTest::newRow("ann and ann") << "ann"
+                                 << "ann" << true;
+    QTest::newRow("ann and anne") << "ann"
+                                  << "anne" << false;
+    QTest::newRow("anne and ann") << "anne"
+                                  << "ann" << false;
+    QTest::newRow("mary ann and maryann") << "mary ann"
+                                          << "maryann" << false;
     QTest::newRow("josé and jose") << u"josé"_s << "jose" << false;
-    QTest::newRow("spaces count") << " ann" << "ann" << false;
+    QTest::newRow("spaces count") << " ann"
+                                  << "ann" << false;
     QTest::newRow("Cyrillic case") << u"ЖАННА"_s << u"жанна"_s << true;
     QTest::newRow("Turkish dotted capital I") << u"İSMAİL"_s << u"ismail"_s << true;
     QTest::newRow("Greek final sigma") << u"ΟΔΥΣΣΕΥΣ"_s << u"Οδυσσευς"_s << true;
-    QTest::newRow("empty and empty") << "" << "" << true;
+    QTest::newRow("empty and empty") << ""
+                                     << "" << true;
 }
 
 void TestNames::sameNameFoldsCaseAndNothingElse()

@@ -38,7 +38,9 @@ void TestNameText::decodesOnlyWellFormedUtf8_data()
     QTest::newRow("stray continuation") << QByteArray("a\x80") << false << "";
     QTest::newRow("truncated two-byte") << QByteArray("\xc3") << false << "";
     QTest::newRow("truncated four-byte") << QByteArray("\xf0\x9f\x98") << false << "";
-    QTest::newRow("lead byte then ASCII") << QByteArray("\xe6" "ab") << false << "";
+    QTest::newRow("lead byte then ASCII") << QByteArray("\xe6"
+                                                        "ab")
+                                          << false << "";
     QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false << "";
     QTest::newRow("overlong three-byte") << QByteArray("\xe0\x80\xaf") << false << "";
     QTest::newRow("overlong four-byte") << QByteArray("\xf0\x8f\xbf\xbf") << false << "";

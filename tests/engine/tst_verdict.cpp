@@ -25,25 +25,39 @@ void TestVerdict::givesTheWorkedExamplesVerdicts_data()
     QTest::addColumn<int>("verdict");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("john, mary: 8") << "john" << "mary" << 3 << "Admirers";
-    QTest::newRow("romeo, juliet: 9") << "romeo" << "juliet" << 4 << "Suitable Marriage Partners";
-    QTest::newRow("anna, anna: 0") << "anna" << "anna" << 1 << "Friends";
-    QTest::newRow("bob, xyz: 6") << "bob" << "xyz" << 1 << "Friends";
-    QTest::newRow("tom, lucy: 7") << "tom" << "lucy" << 2 << "Lovers";
-    QTest::newRow("peter, susan: 10") << "peter" << "susan" << 5 << "Enemies";
-    QTest::newRow("ray, ruth: 5") << "ray" << "ruth" << 6 << "Sweethearts";
-    QTest::newRow("aaa, a: 0") << "aaa" << "a" << 1 << "Friends";
-    QTest::newRow("ab, a: 1") << "ab" << "a" << 2 << "Lovers";
-    QTest::newRow("jo ann, jo: 4") << "jo ann" << "jo" << 5 << "Enemies";
-    QTest::newRow("jo, jo ann: 4") << "jo" << "jo ann" << 5 << "Enemies";
-    QTest::newRow("mary ann, john paul: 9") << "mary ann" << "john paul" << 4 << "Suitable Marriage Partners";
-    QTest::newRow("o'neil, ann-marie: 8") << "o'neil" << "ann-marie" << 3 << "Admirers";
+    QTest::newRow("john, mary: 8") << "john"
+                                   << "mary" << 3 << "Admirers";
+    QTest::newRow("romeo, juliet: 9") << "romeo"
+                                      << "juliet" << 4 << "Suitable Marriage Partners";
+    QTest::newRow("anna, anna: 0") << "anna"
+                                   << "anna" << 1 << "Friends";
+    QTest::newRow("bob, xyz: 6") << "bob"
+                                 << "xyz" << 1 << "Friends";
+    QTest::newRow("tom, lucy: 7") << "tom"
+                                  << "lucy" << 2 << "Lovers";
+    QTest::newRow("peter, susan: 10") << "peter"
+                                      << "susan" << 5 << "Enemies";
+    QTest::newRow("ray, ruth: 5") << "ray"
+                                  << "ruth" << 6 << "Sweethearts";
+    QTest::newRow("aaa, a: 0") << "aaa"
+                               << "a" << 1 << "Friends";
+    QTest::newRow("ab, a: 1") << "ab"
+                              << "a" << 2 << "Lovers";
+    QTest::newRow("jo ann, jo: 4") << "jo ann"
+                                   << "jo" << 5 << "Enemies";
+    QTest::newRow("jo, jo ann: 4") << "jo"
+                                   << "jo ann" << 5 << "Enemies";
+    QTest::newRow("mary ann, john paul: 9") << "mary ann"
+                                            << "john paul" << 4 << "Suitable Marriage Partners";
+    QTest::newRow("o'neil, ann-marie: 8") << "o'neil"
+                                          << "ann-marie" << 3 << "Admirers";
     QTest::newRow(u"josé, josée: 1"_s.toUtf8()) << u"josé"_s << u"josée"_s << 2 << "Lovers";
     QTest::newRow("199 x, 199 y: 398") << QString(199, 'x') << QString(199, 'y') << 3 << "Admirers";
     QTest::newRow("a, mark, b and c: 3") << "a\x03"
                                             "b"
                                          << "c" << 4 << "Suitable Marriage Partners";
-    QTest::newRow("empty, empty: 0") << "" << "" << 1 << "Friends";
+    QTest::newRow("empty, empty: 0") << ""
+                                     << "" << 1 << "Friends";
     QTest::newRow("mark on both sides is never shared") << "\x03"
                                                            "a"
                                                         << "\x03"

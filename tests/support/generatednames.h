@@ -29,23 +29,26 @@ private:
     {
         char32_t first;
         char32_t last;
-        char32_t any(std::mt19937& random) const { return std::uniform_int_distribution<char32_t>(first, last)(random); }
+        char32_t any(std::mt19937& random) const
+        {
+            return std::uniform_int_distribution<char32_t>(first, last)(random);
+        }
     };
 
     static constexpr std::array<Range, 13> Alphabets = {{
         {U'A', U'Z'},
         {U'a', U'z'},
-        {U'\x01', U' '},             // control characters and the space
-        {U'\'', U'-'},               // apostrophe to hyphen-minus
-        {U'\x03', U'\x03'},          // the cancel mark
-        {U'\u00A0', U'\u00FF'},      // Latin-1, the no-break space and the division sign among them
-        {U'\u0370', U'\u03FF'},      // Greek
-        {U'\u0400', U'\u04FF'},      // Cyrillic
-        {U'\u4E00', U'\u4E3F'},      // CJK
+        {U'\x01', U' '},                // control characters and the space
+        {U'\'', U'-'},                  // apostrophe to hyphen-minus
+        {U'\x03', U'\x03'},             // the cancel mark
+        {U'\u00A0', U'\u00FF'},         // Latin-1, the no-break space and the division sign among them
+        {U'\u0370', U'\u03FF'},         // Greek
+        {U'\u0400', U'\u04FF'},         // Cyrillic
+        {U'\u4E00', U'\u4E3F'},         // CJK
         {U'\U00010400', U'\U0001044F'}, // Deseret, which has case, outside the plane
         {U'\U0001F600', U'\U0001F64F'}, // emoji
-        {U'\u0300', U'\u036F'},      // combining marks
-        {U'\0', U'\U0010FFFF'},      // anything
+        {U'\u0300', U'\u036F'},         // combining marks
+        {U'\0', U'\U0010FFFF'},         // anything
     }};
 
     std::size_t nextLength()

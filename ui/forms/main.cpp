@@ -10,7 +10,6 @@
 #include "ui/formsupport/modality.h"
 #include "ui/formsupport/pageaccessibility.h"
 #include "ui/formsupport/pageflow.h"
-#include "ui/platform/frameextents.h"
 #include "ui/shell/messageboxes.h"
 #include "ui/shell/weblinks.h"
 #include "ui/widgets/namefield.h"
@@ -19,7 +18,6 @@
 
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 #include <stdexcept>
@@ -144,35 +142,9 @@ void TForm1::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         InsetPagesToDesignSize(*ui->PageControl1);
-        centreFrameOnScreen();
+        PlaceCentredOnScreen(*this);
     }
     QMainWindow::showEvent(event);
-}
-
-// The window is placed before it is shown, by its client area, since Qt cannot place a frame that does not
-// exist yet; the window manager is asked how thick the frame will be. One that cannot tell before it maps the
-// window (KWin 5.27 lists no _NET_REQUEST_FRAME_EXTENTS) would frame it half its title bar too low: the
-// window is centred again once that window manager has framed it.
-void TForm1::centreFrameOnScreen()
-{
-    const std::optional<QMargins> expected = platform::ExpectedFrameMargins(*this);
-    centreFrame(expected.value_or(QMargins()));
-    if (!expected)
-        platform::WhenFramed(*this, [this](const QMargins& frame) { centreFrame(frame); });
-}
-
-void TForm1::centreFrame(const QMargins& frame)
-{
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    const QSize outer = size().grownBy(frame);
-    setGeometry(QRect(CentredOnScreen(outer, screen->availableGeometry()), outer).marginsRemoved(frame));
-}
-
-QPoint CentredOnScreen(const QSize& frameSize, const QRect& available)
-{
-    return CentredOver(available, frameSize, available);
 }
 
 void TForm1::FormShow(QObject*)

@@ -51,8 +51,6 @@ protected:
 
 private:
     void connectHandlers();
-    void centreFrameOnScreen();
-    void centreFrame(const QMargins& frame);
     void changePage(QWidget* firstSheet, bool firstVisible, QWidget* secondSheet, bool secondVisible);
     bool continueWithName(varnel::NameField& field, std::u32string& storedName);
     void fillVerdict();
@@ -67,10 +65,6 @@ private:
     std::u32string GuyName;
     std::u32string LadyName;
 };
-
-/// Where the main window's frame goes as it opens: centred on the screen's available area where it fits, and
-/// otherwise at that area's left or top edge, so that its title bar and menu stay within reach.
-QPoint CentredOnScreen(const QSize& frameSize, const QRect& available);
 
 /// The main window, once created.
 extern TForm1* Form1;

@@ -21,8 +21,7 @@ QString WithoutAccessMark(const QString& caption);
 void PressButtonsAtOnceOnAccessLetters(QWidget& form);
 
 /// Makes the application's style draw a caption whose letters join (Arabic) as one shaped word, its access
-/// letter underlined in the joined form. Qt underlines an access letter as a text range of its own and shapes
-/// each range apart, so the letters beside it lose their joins. Other captions are drawn as Qt draws them.
+/// letter underlined in the joined form (see ui/platform/joinedaccessletters.h).
 void KeepAccessLettersJoined();
 
 } // namespace varnel

@@ -1,6 +1,7 @@
 #include "ui/formsupport/modality.h"
 
 #include "ui/platform/blockedwindow.h"
+#include "ui/platform/maximisedsize.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -52,15 +53,11 @@ private:
 
     // Qt's Wayland platform reports the minimised state only for the moment it asks for it: the protocol has no
     // way back. The window is remembered, not its state.
-    // Qt's title bar on Wayland also offers to maximise every window, and Qt 6.4 then keeps a fixed-size window at
-    // its size where the compositor has configured it maximised: Weston takes the mismatch for a protocol error
-    // and disconnects the program. While maximised, the native window's maximum size is lifted.
     void stateChanged(QWindow& window, const QWidget& widget, Qt::WindowState state)
     {
         if (state == Qt::WindowMinimized)
             minimised_ = &window;
-        window.setMaximumSize(state == Qt::WindowMaximized ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
-                                                           : widget.maximumSize());
+        platform::FitMaximumSizeToState(window, widget.maximumSize(), state);
     }
 
     void focusMoved(QWindow* focused)

@@ -1,26 +1,25 @@
 #include "ui/platform/displayconnection.h"
 
+#include "ui/platform/platformplugin.h"
+#include "ui/platform/repaintconnection.h"
 #include "ui/platform/startup/heldmessages.h"
-#include "ui/platform/windows/platformplugin.h"
 #include "ui/platform/windowsystem.h"
-#include "ui/platform/x11/pixelsthroughconnection.h"
-#include "ui/platform/x11/widesendbuffer.h"
 
 namespace varnel::platform {
 
 void PrepareDisplayConnection(const char* programName, int failureExitCode)
 {
     ChooseWindowSystem();
-    windows::ExitUnlessPlatformPluginLoads(failureExitCode);
+    ExitUnlessPlatformPluginLoads(failureExitCode);
     HoldMessagesWhileConnecting(programName, failureExitCode);
-    x11::SendPixelsThroughConnection();
+    SendPixelsThroughConnection();
 }
 
 void DisplayConnectionOpened()
 {
     WindowSystemChosen();
-    x11::ConnectedToDisplay();
-    x11::WidenSendBuffer();
+    ConnectedToDisplay();
+    WidenSendBuffer();
     ReleaseHeldMessages();
 }
 

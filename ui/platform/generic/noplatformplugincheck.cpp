@@ -1,10 +1,10 @@
-#include "ui/platform/windows/platformplugin.h"
+#include "ui/platform/platformplugin.h"
 
-// Builds for other platforms: a display that cannot be opened is told on standard error instead (see
+// Platforms other than Windows: a display that cannot be opened is told on standard error instead (see
 // startup/heldmessages.cpp).
 
-namespace varnel::platform::windows {
+namespace varnel::platform {
 
 void ExitUnlessPlatformPluginLoads(int) {}
 
-} // namespace varnel::platform::windows
+} // namespace varnel::platform

@@ -1,4 +1,4 @@
-#include "ui/platform/windows/platformplugin.h"
+#include "ui/platform/platformplugin.h"
 
 #include "varnel/product.h"
 
@@ -16,7 +16,7 @@
 // developers ("no Qt platform plugin could be initialized... Reinstalling the application may fix this
 // problem"), before its fatal message; a user is better told by the program itself what to do.
 
-namespace varnel::platform::windows {
+namespace varnel::platform {
 namespace {
 
 constexpr std::wstring_view PluginPath = L"platforms\\qwindows.dll";
@@ -88,4 +88,4 @@ void ExitUnlessPlatformPluginLoads(int exitCode)
     std::exit(exitCode);
 }
 
-} // namespace varnel::platform::windows
+} // namespace varnel::platform

@@ -1,8 +1,8 @@
-#include "ui/platform/x11/pixelsthroughconnection.h"
+#include "ui/platform/repaintconnection.h"
 
 #include <QByteArray>
 
-namespace varnel::platform::x11 {
+namespace varnel::platform {
 namespace {
 
 // Qt 6.4's X11 platform hands a window's pixels to the X server through shared memory, and before it paints
@@ -27,4 +27,4 @@ void ConnectedToDisplay()
     turnedOff = false;
 }
 
-} // namespace varnel::platform::x11
+} // namespace varnel::platform

@@ -1,11 +1,11 @@
-#include "ui/platform/x11/widesendbuffer.h"
+#include "ui/platform/repaintconnection.h"
 
 #include "ui/platform/x11/xcbproperties.h"
 
 #include <sys/socket.h>
 #include <xcb/xcb.h>
 
-namespace varnel::platform::x11 {
+namespace varnel::platform {
 namespace {
 
 // The pixels of one blink (the fire picture and the title's line) pass 208 KiB, the kernel's default send
@@ -18,11 +18,11 @@ constexpr int SendBufferBytes = 2 * 1024 * 1024;
 
 void WidenSendBuffer()
 {
-    xcb_connection_t* connection = qtConnection();
+    xcb_connection_t* connection = x11::qtConnection();
     if (!connection)
         return;
     const int size = SendBufferBytes;
     setsockopt(xcb_get_file_descriptor(connection), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
 }
 
-} // namespace varnel::platform::x11
+} // namespace varnel::platform
