@@ -32,6 +32,9 @@ fail() {
 }
 
 box_is_open() { shows_on_bus Quintavel; }
+# focus_is NAME: the control named so has the keyboard focus, as the accessibility bus tells (a box's default
+# button once the box has the keyboard: a key sent before was seen lost under load).
+focus_is() { [ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = "$1" ]; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
 # choose MENU ITEM TITLE: the keys of the step MENU, then those of ITEM, until the window TITLE opens. A menu, a
@@ -113,18 +116,14 @@ wait_until "the game has the keyboard again" focused_on_bus
 
 choose file_menu exit_item Quintavel
 check_dialog Quintavel "the exit question" 0
+wait_until "the exit question has the keyboard" focus_is Yes
 send_keys answer_no
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" focused_on_bus
 
 choose file_menu exit_item Quintavel
+wait_until "the exit question has the keyboard" focus_is Yes
 send_keys answer_yes
-# Under load the letter was once lost, sent as the question appeared (1 of 6 runs under nested mutter at scale 2);
-# under KDE the question never reports the focus to tell when it has the keyboard. The letter is sent once more.
-if ! timeout 5 tail --pid="$game_pid" -f /dev/null; then
-    echo "the game did not end within 5 s of Y; Y again" >&2
-    send_keys answer_yes
-fi
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"
