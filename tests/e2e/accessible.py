@@ -54,8 +54,10 @@ def main():
                     tabs = find(window, lambda a: a.getRole() == pyatspi.ROLE_PAGE_TAB_LIST and showing(a))
                     print(tabs.name if tabs else "")
         elif question == "focused":
+            # The outermost that has a name: a combo box is focused with its unnamed text field, and a message
+            # box's unnamed button row with the button that has the focus.
             for window in windows:
-                focused = find(window, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+                focused = find(window, lambda a: a.name and a.getState().contains(pyatspi.STATE_FOCUSED))
                 if focused:
                     print(focused.name)
     except Exception as error:  # such as a window that closed while it was read: the caller asks again

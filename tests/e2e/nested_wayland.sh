@@ -112,6 +112,21 @@ kwin_frame() {
               client.minimizable ? 1 : 0, client.maximizable ? 1 : 0, client.closeable ? 1 : 0);'
 }
 
+# kwin_state TITLE: "MINIMISED ACTIVE" of the window with that title, as KWin has it (1 or 0 each).
+kwin_state() {
+    in_kwin "$1" 'print(TAG, client.minimized ? 1 : 0, client.active ? 1 : 0);'
+}
+
+# kwin_minimise TITLE: minimises the window as the minimise box of its frame does.
+kwin_minimise() {
+    in_kwin "$1" 'client.minimized = true; print(TAG);' >/dev/null
+}
+
+# kwin_activate TITLE: activates the window as the task bar and Alt+Tab do.
+kwin_activate() {
+    in_kwin "$1" 'workspace.activeClient = client; print(TAG);' >/dev/null
+}
+
 # in_kwin TITLE CODE: runs the JavaScript CODE in KWin for the window with that title (as "client"); what it
 # prints after TAG, which goes to KWin's log, is the answer.
 in_kwin() {

@@ -7,10 +7,12 @@
 # question answered No, then File > Exit answered Yes: the game must end with exit code 0. Along the way, from
 # what the compositor reports: the About dialog's and the exit question's frames stand centred over the main
 # window's within 2 pixels, and offer no maximising; on GNOME no minimising either, and the question no close
-# box.
+# box. On KDE, the About dialog and the exit question are minimised alone, and the user turns from the About
+# dialog to the main window it blocks (the task bar or Alt+Tab, a click): each time the dialog is soon back in
+# front and takes the keys.
 # Catches: dialogs that open at the screen's corner or beside the main window, Qt's own title bar with its
-# minimise and maximise boxes where the desktop draws its own frames, and a game that cannot be played to its
-# end on either desktop.
+# minimise and maximise boxes where the desktop draws its own frames, a minimised dialog that leaves the blocked
+# main window with no way back to it, and a game that cannot be played to its end on either desktop.
 set -euo pipefail
 game=$1
 desktop=$2
@@ -32,6 +34,9 @@ fail() {
 }
 
 box_is_open() { shows_on_bus Quintavel; }
+# focus_is NAME: the control named so has the keyboard focus, as the accessibility bus tells (a box's default
+# button once the box has the keyboard: a key sent before was seen lost under load).
+focus_is() { [ "$("$e2e_dir/accessible.py" "$game_pid" focused)" = "$1" ]; }
 framed() { [ -n "$(nested_frame "$1")" ]; }
 
 # choose MENU ITEM TITLE: the keys of the step MENU, then those of ITEM, until the window TITLE opens. A menu, a
@@ -75,6 +80,36 @@ check_dialog() {
     [ "$close" -eq "$3" ] || fail "$2 offers closing: $close, expected $3"
 }
 
+# in_front TITLE FOCUS: KWin has the window with that title shown and active, and the control named FOCUS in it
+# has the keyboard focus.
+in_front() { [ "$(kwin_state "$1")" = "0 1" ] && focus_is "$2"; }
+
+# comes_back TITLE WHAT FOCUS HOW...: after HOW, the modal window is soon back in front, with the focus on FOCUS.
+comes_back() {
+    local title=$1 what=$2 focus=$3
+    shift 3
+    "$@"
+    wait_seconds=5 wait_until "$what is back in front after $*" in_front "$title" "$focus"
+}
+
+# click_main_window: a click on the main window, left of the dialogs centred over it.
+click_main_window() {
+    xdotool mousemove --window "$nested_window" $(((main_x + main_width / 20) * scale)) \
+        $(((main_y + main_height / 2) * scale)) click 1
+}
+
+# minimise_and_return TITLE WHAT FOCUS: on KDE, where KWin offers minimising every dialog, the modal window
+# minimised alone; for the About dialog also the user turning to the main window it blocks, through the task bar
+# or Alt+Tab and by a click.
+minimise_and_return() {
+    [ "$desktop" = kde ] || return 0
+    wait_until "$2 has the keyboard" in_front "$1" "$3"
+    comes_back "$@" kwin_minimise "$1"
+    [ "$1" = Quintavel ] && return 0
+    comes_back "$@" kwin_activate "Quintavel Varnel 2.0"
+    comes_back "$@" click_main_window
+}
+
 start_display
 start_nested_desktop "$desktop"
 game_log=$(mktemp)
@@ -107,24 +142,22 @@ wait_for_page "Welcome"
 
 choose help_menu about_item "About Quintavel Varnel 2.0"
 check_dialog "About Quintavel Varnel 2.0" "the About dialog" 1
+minimise_and_return "About Quintavel Varnel 2.0" "the About dialog" Close
 send_keys about_close
 wait_until "the About dialog closes" eval '! shows_on_bus "About Quintavel Varnel 2.0"'
 wait_until "the game has the keyboard again" focused_on_bus
 
 choose file_menu exit_item Quintavel
 check_dialog Quintavel "the exit question" 0
+wait_until "the exit question has the keyboard" focus_is Yes
+minimise_and_return Quintavel "the exit question" Yes
 send_keys answer_no
 wait_until "the exit question closes" eval '! box_is_open'
 page_is "Welcome"
 wait_until "the game has the keyboard again" focused_on_bus
 
 choose file_menu exit_item Quintavel
+wait_until "the exit question has the keyboard" focus_is Yes
 send_keys answer_yes
-# Under load the letter was once lost, sent as the question appeared (1 of 6 runs under nested mutter at scale 2);
-# under KDE the question never reports the focus to tell when it has the keyboard. The letter is sent once more.
-if ! timeout 5 tail --pid="$game_pid" -f /dev/null; then
-    echo "the game did not end within 5 s of Y; Y again" >&2
-    send_keys answer_yes
-fi
 expect_game_ends_with_zero "File > Exit, Yes"
 echo "played a whole game on $desktop's Wayland at scale $scale; exit code 0"

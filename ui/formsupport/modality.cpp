@@ -2,6 +2,7 @@
 
 #include "ui/platform/blockedwindow.h"
 #include "ui/platform/maximisedsize.h"
+#include "ui/platform/modalfocus.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -64,10 +65,12 @@ private:
     {
         if (!focused)
             return;
-        if (focused == QGuiApplication::modalWindow())
+        if (focused == QGuiApplication::modalWindow()) {
             minimised_ = nullptr;
-        else
+        } else {
             turnedToBlockedWindow();
+            platform::PassFocusToModalWindow(*focused);
+        }
     }
 
     // A modal window that the window system left unmapped while its loop runs (withdrawn by the window manager, or
