@@ -1,6 +1,7 @@
 #include "ui/formsupport/pageaccessibility.h"
 
 #include "ui/formsupport/accessletters.h"
+#include "ui/widgets/accessiblefactory.h"
 #include "varnel/product.h"
 
 #include <QAbstractButton>
@@ -420,8 +421,7 @@ QAccessibleInterface* accessibleInterfaceFor(const QString&, QObject* object)
 void InstallAccessibleInterfaces(QWidget& form)
 {
     // Qt asks the factory installed last first, so this one comes after Qt's own, made with the application.
-    static const bool installed = (QAccessible::installFactory(accessibleInterfaceFor), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactoryOnce<accessibleInterfaceFor>();
     forms().removeAll(nullptr);
     forms().append(&form);
 }
