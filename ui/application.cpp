@@ -65,7 +65,7 @@ VarnelApplication::VarnelApplication(char* programName)
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
     // is set explicitly, so none falls back to it.
-    const QString appId = QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size()));
+    const QString appId = QString::fromUtf8(AppId);
     setApplicationName(appId);
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
@@ -86,7 +86,7 @@ VarnelApplication::~VarnelApplication()
 
 QString VarnelApplication::Title()
 {
-    return QString::fromUtf8(ProductTitle.data(), static_cast<qsizetype>(ProductTitle.size()));
+    return QString::fromUtf8(ProductTitle);
 }
 
 BoxAnswer VarnelApplication::MessageBox(const QString& text, const QString& heading, BoxButtons buttons, BoxIcon icon)

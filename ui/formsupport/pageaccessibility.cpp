@@ -340,8 +340,7 @@ class AccessibleApplication : public QAccessibleApplication
 public:
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(ProductTitle.data(), qsizetype(ProductTitle.size()))
-                                      : QAccessibleApplication::text(t);
+        return t == QAccessible::Name ? QString::fromUtf8(ProductTitle) : QAccessibleApplication::text(t);
     }
 };
 
