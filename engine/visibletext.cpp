@@ -77,7 +77,7 @@ std::string VisibleText(std::u32string_view text, SpaceShown space)
 
 std::string VisibleUtf8(std::string_view bytes)
 {
-    const QString text = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    const QString text = QString::fromUtf8(bytes);
     return VisibleText(text.toStdU32String(), SpaceShown::AsItself);
 }
 

@@ -65,7 +65,7 @@ VarnelApplication::VarnelApplication(char* programName)
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
     // is set explicitly, so none falls back to it.
-    const QString appId = QString::fromUtf8(AppId.data(), static_cast<qsizetype>(AppId.size()));
+    const QString appId = QString::fromUtf8(AppId);
     setApplicationName(appId);
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
@@ -84,14 +84,9 @@ VarnelApplication::~VarnelApplication()
     Application = nullptr;
 }
 
-VarnelApplication* VarnelApplication::instance()
-{
-    return Application;
-}
-
 QString VarnelApplication::Title()
 {
-    return QString::fromUtf8(ProductTitle.data(), static_cast<qsizetype>(ProductTitle.size()));
+    return QString::fromUtf8(ProductTitle);
 }
 
 BoxAnswer VarnelApplication::MessageBox(const QString& text, const QString& heading, BoxButtons buttons, BoxIcon icon)
@@ -113,27 +108,40 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
 {
     try {
         createWindows();
-        if (Form1)
+        if (Form1) {
+            Form1->installEventFilter(this);
             platform::ShowAsLaunched(*Form1);
+        }
         running_ = true;
         const int exitCode = exec();
         running_ = false;
         return exitCode;
+    } catch (...) {
+        ShowCurrentException();
+    }
+    return StartupFailureExitCode;
+}
+
+void VarnelApplication::ShowCurrentException()
+{
+    try {
+        throw;
     } catch (const std::exception& error) {
         ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
         ShowException(QString());
     }
-    return StartupFailureExitCode;
 }
 
-// Qt's quit first closes every window and gives up when one refuses: the exit question does (it ends only by Yes or
-// No), so with a question still open the program was measured running on, in the end with no window at all.
-// QCoreApplication::exit asks no window and ends every loop, the nested ones first.
-void VarnelApplication::MainWindowClosed()
+// The main window has no close handler, so every close that reaches it closes it. Qt's quit would first close every
+// window and give up when one refuses: the exit question does (it ends only by Yes or No), so with a question still
+// open the program was measured running on, in the end with no window at all. QCoreApplication::exit asks no
+// window and ends every loop, the nested ones first.
+bool VarnelApplication::eventFilter(QObject* watched, QEvent* event)
 {
-    if (running_)
+    if (running_ && watched == Form1 && event->type() == QEvent::Close)
         exit(0);
+    return QApplication::eventFilter(watched, event);
 }
 
 void VarnelApplication::CreateForms()
@@ -148,14 +156,9 @@ void VarnelApplication::CreateForms()
 bool VarnelApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        const bool handled = QApplication::notify(receiver, event);
-        if (receiver == Form1 && event->type() == QEvent::Close && event->isAccepted())
-            MainWindowClosed();
-        return handled;
-    } catch (const std::exception& error) {
-        ShowException(QString::fromUtf8(error.what()));
+        return QApplication::notify(receiver, event);
     } catch (...) {
-        ShowException(QString());
+        ShowCurrentException();
     }
     return false;
 }

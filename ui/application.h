@@ -30,8 +30,6 @@ public:
     explicit VarnelApplication(char* programName);
     ~VarnelApplication() override;
 
-    static VarnelApplication* instance();
-
     static QString Title();
 
     /// Shows a modal box owned by the active window (see ShowMessageBox).
@@ -48,10 +46,14 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
+protected:
+    /// The program ends when its main window closes, whatever else is open.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateForms();
-    /// The program ends when its main window closes, whatever else is open.
-    void MainWindowClosed();
+    /// Reports the exception being handled; called from a catch block only.
+    void ShowCurrentException();
 
     bool running_ = false; // the main loop runs
 

@@ -20,11 +20,6 @@ const QString VersionType = QStringLiteral("#16");
 const QString ManifestType = QStringLiteral("#24");
 constexpr int UsEnglish = 0x0409;
 
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -34,7 +29,7 @@ QByteArray readFile(const QString& path)
 /// The product version as the two numbers of a version record: major.minor in the high one.
 std::pair<quint32, quint32> versionNumbers()
 {
-    const QStringList parts = fromView(varnel::ProductVersion).split(QLatin1Char('.'));
+    const QStringList parts = QString::fromUtf8(varnel::ProductVersion).split(QLatin1Char('.'));
     auto part = [&](int i) { return quint32(parts.value(i).toUInt()); };
     return {part(0) << 16 | part(1), part(2) << 16 | part(3)};
 }
@@ -216,9 +211,9 @@ void TestWindowsResources::versionRecordStringValues_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QStringList>("patterns");
     auto exactly = [](std::string_view text) {
-        return QStringList{QLatin1Char('^') + QRegularExpression::escape(fromView(text)) + QLatin1Char('$')};
+        return QStringList{QLatin1Char('^') + QRegularExpression::escape(QString::fromUtf8(text)) + QLatin1Char('$')};
     };
-    const QString maker = QRegularExpression::escape(fromView(varnel::MakerName));
+    const QString maker = QRegularExpression::escape(QString::fromUtf8(varnel::MakerName));
 
     QTest::newRow("CompanyName") << "CompanyName"
                                  << QStringList{QLatin1Char('^') + maker + QStringLiteral(R"(\. [A-Z][^.]+\.$)"),
@@ -237,8 +232,8 @@ void TestWindowsResources::versionRecordStringValues_data()
         << QStringList{QStringLiteral(R"(^Written by \w+ \w+ for )") + maker + QStringLiteral(R"( in \w+\.)"),
                        QStringLiteral("All rights reserved\\."),
                        QStringLiteral(R"(\b[\w.]+@)") + maker.toLower() + QStringLiteral(R"(\.example\b)"),
-                       QRegularExpression::escape(fromView(varnel::HomePageAddress)),
-                       QRegularExpression::escape(fromView(varnel::BlogAddress))};
+                       QRegularExpression::escape(QString::fromUtf8(varnel::HomePageAddress)),
+                       QRegularExpression::escape(QString::fromUtf8(varnel::BlogAddress))};
 }
 
 void TestWindowsResources::versionRecordStringValues()
@@ -295,8 +290,8 @@ void TestWindowsResources::manifestAsksForCommonControlsAndNoElevation()
 
     const QString v1 = QStringLiteral("urn:schemas-microsoft-com:asm.v1");
     const QString v3 = QStringLiteral("urn:schemas-microsoft-com:asm.v3");
-    const QString version = fromView(varnel::ProductVersion);
-    const QString name = fromView(varnel::MakerName) + QStringLiteral(".Varnel");
+    const QString version = QString::fromUtf8(varnel::ProductVersion);
+    const QString name = QString::fromUtf8(varnel::MakerName) + QStringLiteral(".Varnel");
     const QList<ManifestElement> expected{
         {0, v1, "assembly", {{"manifestVersion", "1.0"}}},
         {1,

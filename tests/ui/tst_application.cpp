@@ -11,7 +11,7 @@ using varnel::testing::BoxRecorder;
 using varnel::testing::checkNextMessageBox;
 using namespace Qt::StringLiterals;
 
-/// The application object: the exception box and the start-up's failure path.
+/// The application object: the exception box, the start-up's failure path and the end by the main window's close.
 class TestApplication : public QObject
 {
     Q_OBJECT
@@ -22,6 +22,8 @@ private slots:
     void reportsAHandlersExceptionAndGoesOn();
     void startupFailureShowsItsBoxAndExitsNonZero_data();
     void startupFailureShowsItsBoxAndExitsNonZero();
+    void onlyTheMainWindowsCloseEndsTheProgram_data();
+    void onlyTheMainWindowsCloseEndsTheProgram();
     void questionEndsOnlyByYesOrNo_data();
     void questionEndsOnlyByYesOrNo();
 };
@@ -107,6 +109,44 @@ void TestApplication::startupFailureShowsItsBoxAndExitsNonZero()
     QCOMPARE(boxes.shown[0].text, shown);
     QCOMPARE(boxes.shown[0].heading, QStringLiteral("Quintavel Varnel 2.0"));
     QCOMPARE(boxes.shown[0].icon, BoxIcon::Error);
+}
+
+// Catches: the program running on once its main window has closed, or ending as another of its windows closes.
+void TestApplication::onlyTheMainWindowsCloseEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("closeMainWindow");
+
+    QTest::newRow("the main window") << true;
+    QTest::newRow("the About dialog") << false;
+}
+
+void TestApplication::onlyTheMainWindowsCloseEndsTheProgram()
+{
+    QFETCH(bool, closeMainWindow);
+
+    testing::ProgramWindows windows;
+    bool loopWentOn = false;
+    QTimer::singleShot(0, Form1, [&] {
+        if (closeMainWindow) {
+            Form1->close();
+        } else {
+            Form2->show();
+            Form2->close();
+        }
+        // Runs only while the loop goes on, and then ends it as the main window closes.
+        QTimer::singleShot(0, Form1, [&] {
+            loopWentOn = true;
+            Form1->close();
+        });
+    });
+    // A loop that nothing ends is ended with another code, so that the test fails.
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    connect(&stuck, &QTimer::timeout, Application, [] { QCoreApplication::exit(1); });
+    stuck.start(5000);
+
+    QCOMPARE(Application->Start([] {}), 0);
+    QCOMPARE(loopWentOn, !closeMainWindow);
 }
 
 // Catches: Escape, the close box or Alt+F4 taken as No, when the question has no cancel answer.

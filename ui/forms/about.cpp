@@ -21,11 +21,6 @@ using namespace varnel;
 
 namespace {
 
-QString textOf(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The window the dialog is shown over: the application's main window.
 QMainWindow* mainWindow()
 {
@@ -47,10 +42,12 @@ TForm2::TForm2(QWidget* parent)
 {
     InstallAccessibleInterfaces(*this);
     ui->setupUi(this);
-    setWindowTitle(tr("About %1").arg(textOf(ProductTitle)));
-    ui->Label1->setText(tr("%1, version %2").arg(textOf(ProductName), textOf(ShortVersion)));
-    ui->Label2->setText(tr("Copyright © 2026 %1. All rights reserved.").arg(textOf(MakerName)));
-    ui->Label3->setText(tr("Written by %1 for %2, %3.").arg(textOf(AuthorName), textOf(MakerName), textOf(WrittenIn)));
+    setWindowTitle(tr("About %1").arg(QString::fromUtf8(ProductTitle)));
+    ui->Label1->setText(tr("%1, version %2").arg(QString::fromUtf8(ProductName), QString::fromUtf8(ShortVersion)));
+    ui->Label2->setText(tr("Copyright © 2026 %1. All rights reserved.").arg(QString::fromUtf8(MakerName)));
+    ui->Label3->setText(
+        tr("Written by %1 for %2, %3.")
+            .arg(QString::fromUtf8(AuthorName), QString::fromUtf8(MakerName), QString::fromUtf8(WrittenIn)));
     ui->Label4->setText(tr("Visit %1").arg(HostNameOf(BlogAddress)));
     ApplyFormProperties(this);
     PressButtonsAtOnceOnAccessLetters(*this);

@@ -34,15 +34,10 @@ constexpr int ShownInterval = 2000;
 constexpr int HiddenInterval = 600;
 constexpr QSize ClientSize(736, 561);
 
-QString textOf(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The program's own boxes are headed by its maker's name.
 QString boxHeading()
 {
-    return textOf(MakerName);
+    return QString::fromUtf8(MakerName);
 }
 
 // The engine's texts, which varnel-match prints in English, marked here for the window's translations.
@@ -91,7 +86,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::T
 {
     InstallAccessibleInterfaces(*this);
     ui->setupUi(this);
-    setWindowTitle(textOf(ProductTitle));
+    setWindowTitle(QString::fromUtf8(ProductTitle));
     ui->Label10->setText(HostNameOf(HomePageAddress));
     ApplyFormProperties(this);
     PressButtonsAtOnceOnAccessLetters(*this);

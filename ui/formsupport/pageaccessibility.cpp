@@ -1,6 +1,7 @@
 #include "ui/formsupport/pageaccessibility.h"
 
 #include "ui/formsupport/accessletters.h"
+#include "ui/widgets/accessiblefactory.h"
 #include "varnel/product.h"
 
 #include <QAbstractButton>
@@ -339,8 +340,7 @@ class AccessibleApplication : public QAccessibleApplication
 public:
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromUtf8(ProductTitle.data(), qsizetype(ProductTitle.size()))
-                                      : QAccessibleApplication::text(t);
+        return t == QAccessible::Name ? QString::fromUtf8(ProductTitle) : QAccessibleApplication::text(t);
     }
 };
 
@@ -420,8 +420,7 @@ QAccessibleInterface* accessibleInterfaceFor(const QString&, QObject* object)
 void InstallAccessibleInterfaces(QWidget& form)
 {
     // Qt asks the factory installed last first, so this one comes after Qt's own, made with the application.
-    static const bool installed = (QAccessible::installFactory(accessibleInterfaceFor), true);
-    Q_UNUSED(installed);
+    InstallAccessibleFactoryOnce<accessibleInterfaceFor>();
     forms().removeAll(nullptr);
     forms().append(&form);
 }

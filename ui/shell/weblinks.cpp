@@ -17,7 +17,7 @@ WebPageOpener& opener()
 
 QUrl urlOf(std::string_view address)
 {
-    return QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size())), QUrl::StrictMode);
+    return QUrl(QString::fromUtf8(address), QUrl::StrictMode);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/widgets/linklabel.h"
 
-#include <QAccessible>
+#include "ui/widgets/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QMouseEvent>
 
@@ -41,11 +42,7 @@ QAccessibleInterface* accessibleLinkFactory(const QString&, QObject* object)
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleLinkFactory);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
+    InstallAccessibleFactoryOnce<accessibleLinkFactory>();
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -51,11 +51,6 @@ bool installedBySetup(const std::wstring& folder)
     return GetFileAttributesW((folder + std::wstring(UninstallerName)).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The box in the user's language, with the program's translations, which the application object has not
 // installed yet: the box comes before it.
 void showDamagedInstallation(const std::wstring& folder)
@@ -67,9 +62,9 @@ void showDamagedInstallation(const std::wstring& folder)
     QString text = translator.translate(TextContext, source);
     if (text.isEmpty())
         text = QString::fromUtf8(source);
-    text = text.arg(fromUtf8(ProductName), QString::fromStdWString(std::wstring(PluginPath)));
+    text = text.arg(QString::fromUtf8(ProductName), QString::fromStdWString(std::wstring(PluginPath)));
     const bool rightToLeft = translated && QLocale(translator.language()).textDirection() == Qt::RightToLeft;
-    const QString title = fromUtf8(ProductTitle);
+    const QString title = QString::fromUtf8(ProductTitle);
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
                 reinterpret_cast<const wchar_t*>(title.utf16()),
                 MB_OK | MB_ICONERROR | (rightToLeft ? MB_RTLREADING | MB_RIGHT : 0));

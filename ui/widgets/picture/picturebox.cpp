@@ -1,6 +1,7 @@
 #include "ui/widgets/picture/picturebox.h"
 
-#include <QAccessible>
+#include "ui/widgets/accessiblefactory.h"
+
 #include <QAccessibleWidget>
 #include <QPainter>
 
@@ -16,17 +17,11 @@ QAccessibleInterface* accessibleGraphic(const QString&, QObject* object)
     return picture ? new QAccessibleWidget(picture, QAccessible::Graphic) : nullptr;
 }
 
-void installAccessibleFactoryOnce()
-{
-    static const bool installed = (QAccessible::installFactory(accessibleGraphic), true);
-    Q_UNUSED(installed);
-}
-
 } // namespace
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
-    installAccessibleFactoryOnce();
+    InstallAccessibleFactoryOnce<accessibleGraphic>();
 }
 
 void PictureBox::setCenter(bool center)

@@ -31,7 +31,6 @@ public:
     void setProportional(bool proportional);
     bool stretch() const { return settings_.stretch; }
     void setStretch(bool stretch);
-    PictureSettings settings() const { return settings_; }
     bool painted() const { return painted_; }
     void setPainted(bool painted);
 
