@@ -1,7 +1,7 @@
 #include "ui/formsupport/pageaccessibility.h"
 
 #include "ui/formsupport/accessletters.h"
-#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/support/accessiblefactory.h"
 #include "varnel/product.h"
 
 #include <QAbstractButton>

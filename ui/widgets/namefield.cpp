@@ -3,8 +3,8 @@
 #include "engine/letters.h"
 #include "engine/names.h"
 #include "engine/nametext.h"
-#include "ui/widgets/accessiblefactory.h"
 #include "ui/widgets/accessiblenamefield.h"
+#include "ui/widgets/support/accessiblefactory.h"
 
 #include <QAbstractItemView>
 #include <QCollator>

@@ -1,6 +1,6 @@
 #include "ui/widgets/picture/picturebox.h"
 
-#include "ui/widgets/accessiblefactory.h"
+#include "ui/widgets/support/accessiblefactory.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
