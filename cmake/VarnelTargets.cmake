@@ -68,14 +68,15 @@ function(varnel_register_test name)
 endfunction()
 
 # varnel_add_test(NAME SOURCES files... LIBS targets... [ENVIRONMENT VAR=value...] [LABELS labels...])
-# A Qt Test executable, registered by varnel_register_test and run headless.
+# A Qt Test executable, registered by varnel_register_test and run headless, with a cache folder in the build tree
+# (what the program keeps in the user's cache is the program's own).
 function(varnel_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     varnel_warnings(${name})
     varnel_register_test(${name} COMMAND ${name} LABELS ${ARG_LABELS}
-        ENVIRONMENT QT_QPA_PLATFORM=offscreen ${ARG_ENVIRONMENT})
+        ENVIRONMENT QT_QPA_PLATFORM=offscreen XDG_CACHE_HOME=${PROJECT_BINARY_DIR}/test-cache ${ARG_ENVIRONMENT})
 endfunction()
 
 # varnel_add_fuzzer(NAME SOURCES files... UNDER_TEST targets... [LIBS targets...] SEEDS files... [SECONDS n]
