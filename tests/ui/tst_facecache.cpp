@@ -121,12 +121,12 @@ void TestFaceCache::damagedKeptFileIsRewritten_data()
     QTest::addColumn<qsizetype>("keep");   // the bytes left of the kept file, all when -1
     QTest::addColumn<qsizetype>("flipAt"); // a byte whose bits are turned over, none when -1
     QTest::newRow("empty") << qsizetype(0) << qsizetype(-1);
-    QTest::newRow("stamp only") << qsizetype(16) << qsizetype(-1);
-    QTest::newRow("stamp and checksum only") << qsizetype(32) << qsizetype(-1);
-    QTest::newRow("cut in the face") << qsizetype(40) << qsizetype(-1);
+    QTest::newRow("stamp only") << qsizetype(8) << qsizetype(-1);
+    QTest::newRow("stamp and checksum only") << qsizetype(16) << qsizetype(-1);
+    QTest::newRow("cut in the face") << qsizetype(20) << qsizetype(-1);
     QTest::newRow("a byte of the stamp") << qsizetype(-1) << qsizetype(3);
-    QTest::newRow("a byte of the checksum") << qsizetype(-1) << qsizetype(20);
-    QTest::newRow("a byte of the face") << qsizetype(-1) << qsizetype(36);
+    QTest::newRow("a byte of the checksum") << qsizetype(-1) << qsizetype(12);
+    QTest::newRow("a byte of the face") << qsizetype(-1) << qsizetype(18);
 }
 
 void TestFaceCache::damagedKeptFileIsRewritten()
@@ -136,7 +136,7 @@ void TestFaceCache::damagedKeptFileIsRewritten()
     Fixture fixture;
     QVERIFY(fixture.rewritten());
     QByteArray kept = readAll(fixture.keptFile());
-    QVERIFY(kept.size() > 40);
+    QVERIFY(kept.size() > 20);
     if (keep >= 0)
         kept.truncate(keep);
     if (flipAt >= 0)

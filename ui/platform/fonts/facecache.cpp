@@ -1,20 +1,27 @@
 #include "ui/platform/fonts/facecache.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 namespace varnel::platform {
 namespace {
 
-// The kept file: the stamp, the checksum of the face, the face.
-constexpr QCryptographicHash::Algorithm Digest = QCryptographicHash::Md5;
-const qsizetype DigestSize = QCryptographicHash::hashLength(Digest);
+// The kept file: the stamp, the checksum of the face, the face. Both are hashes of Qt's with a fixed seed, which
+// take a tenth of what MD5 takes; another Qt, or another processor, may hash otherwise, which only makes the face
+// anew.
+QByteArray hashOf(QByteArrayView bytes)
+{
+    const quint64 hash = qHash(bytes, 0);
+    return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
+}
+
+constexpr qsizetype HashSize = sizeof(quint64);
 
 QByteArray describe(const QString& file)
 {
@@ -25,7 +32,7 @@ QByteArray describe(const QString& file)
 
 QByteArray stampOf(const QString& faceFile)
 {
-    return QCryptographicHash::hash(describe(faceFile) + describe(QCoreApplication::applicationFilePath()), Digest);
+    return hashOf(describe(faceFile) + describe(QCoreApplication::applicationFilePath()));
 }
 
 QString keptFile(const QString& faceFile, const QString& folder)
@@ -42,10 +49,10 @@ std::optional<QByteArray> readKept(const QString& file, const QByteArray& stamp)
     if (!kept.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = kept.readAll();
-    if (bytes.size() <= 2 * DigestSize || !bytes.startsWith(stamp))
+    if (bytes.size() <= 2 * HashSize || !bytes.startsWith(stamp))
         return std::nullopt;
-    QByteArray face = bytes.sliced(2 * DigestSize);
-    if (QCryptographicHash::hash(face, Digest) != bytes.sliced(DigestSize, DigestSize))
+    QByteArray face = bytes.sliced(2 * HashSize);
+    if (hashOf(face) != bytes.sliced(HashSize, HashSize))
         return std::nullopt;
     return face;
 }
@@ -59,7 +66,7 @@ void keep(const QString& file, const QByteArray& stamp, const QByteArray& face)
     QSaveFile kept(file);
     if (!kept.open(QIODevice::WriteOnly))
         return;
-    kept.write(stamp + QCryptographicHash::hash(face, Digest) + face);
+    kept.write(stamp + hashOf(face) + face);
     kept.commit();
 }
 
