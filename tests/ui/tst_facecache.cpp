@@ -14,6 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr qsizetype TrailerSize = 16;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A face file and a cache folder of their own, and a rewrite that counts its runs.
 class Fixture
 {
@@ -32,15 +40,23 @@ public:
         file.write(bytes);
     }
 
+    // The face the font database is given: the kept file up to the stamp and checksum that follow the face, or
+    // the bytes.
     std::optional<QByteArray> rewritten(const QString& inFolder)
     {
-        return CachedRewrite(
-            face,
+        const std::optional<RewrittenFace> face = CachedRewrite(
+            this->face,
             [this](const QByteArray& bytes) {
                 ++rewrites;
                 return "bold " + bytes;
             },
             inFolder);
+        if (!face)
+            return std::nullopt;
+        if (face->file.isEmpty())
+            return face->bytes;
+        const QByteArray kept = readAll(face->file);
+        return kept.size() < TrailerSize ? QByteArray("(no kept file)") : kept.chopped(TrailerSize);
     }
     std::optional<QByteArray> rewritten() { return rewritten(folder); }
 
@@ -51,12 +67,6 @@ public:
     QString folder;
     int rewrites = 0;
 };
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeAll(const QString& path, const QByteArray& bytes)
 {
@@ -120,13 +130,14 @@ void TestFaceCache::damagedKeptFileIsRewritten_data()
 {
     QTest::addColumn<qsizetype>("keep");   // the bytes left of the kept file, all when -1
     QTest::addColumn<qsizetype>("flipAt"); // a byte whose bits are turned over, none when -1
+    // The kept file: the face's 20 bytes, its stamp's 8, its checksum's 8.
     QTest::newRow("empty") << qsizetype(0) << qsizetype(-1);
-    QTest::newRow("stamp only") << qsizetype(8) << qsizetype(-1);
-    QTest::newRow("stamp and checksum only") << qsizetype(16) << qsizetype(-1);
-    QTest::newRow("cut in the face") << qsizetype(20) << qsizetype(-1);
-    QTest::newRow("a byte of the stamp") << qsizetype(-1) << qsizetype(3);
-    QTest::newRow("a byte of the checksum") << qsizetype(-1) << qsizetype(12);
-    QTest::newRow("a byte of the face") << qsizetype(-1) << qsizetype(18);
+    QTest::newRow("cut in the face") << qsizetype(10) << qsizetype(-1);
+    QTest::newRow("face only") << qsizetype(20) << qsizetype(-1);
+    QTest::newRow("cut in the checksum") << qsizetype(32) << qsizetype(-1);
+    QTest::newRow("a byte of the face") << qsizetype(-1) << qsizetype(3);
+    QTest::newRow("a byte of the stamp") << qsizetype(-1) << qsizetype(22);
+    QTest::newRow("a byte of the checksum") << qsizetype(-1) << qsizetype(30);
 }
 
 void TestFaceCache::damagedKeptFileIsRewritten()
@@ -136,7 +147,7 @@ void TestFaceCache::damagedKeptFileIsRewritten()
     Fixture fixture;
     QVERIFY(fixture.rewritten());
     QByteArray kept = readAll(fixture.keptFile());
-    QVERIFY(kept.size() > 20);
+    QCOMPARE(kept.size(), 36);
     if (keep >= 0)
         kept.truncate(keep);
     if (flipAt >= 0)
@@ -148,7 +159,8 @@ void TestFaceCache::damagedKeptFileIsRewritten()
     QCOMPARE(fixture.rewrites, 2);
 }
 
-// Catches: no face at all where the cache folder cannot be made (here a file stands where it should be).
+// Catches: no face at all where the cache folder cannot be made (here a file stands where it should be), or the
+// name of a file that was never written given to the font database.
 void TestFaceCache::unwritableFolderRewritesEveryRun()
 {
     Fixture fixture;

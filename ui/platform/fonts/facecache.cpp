@@ -12,16 +12,17 @@
 namespace varnel::platform {
 namespace {
 
-// The kept file: the stamp, the checksum of the face, the face. Both are hashes of Qt's with a fixed seed, which
-// take a tenth of what MD5 takes; another Qt, or another processor, may hash otherwise, which only makes the face
-// anew.
+// Both the stamp and the checksum are hashes of Qt's with a fixed seed, a tenth of what MD5 takes; another Qt, or
+// another processor, may hash otherwise, which only makes the face anew.
 QByteArray hashOf(QByteArrayView bytes)
 {
     const quint64 hash = qHash(bytes, 0);
     return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 
-constexpr qsizetype HashSize = sizeof(quint64);
+// The kept file is the face followed by its stamp and checksum, which a TrueType reader never sees: it finds the
+// tables by their offsets from the start.
+constexpr qsizetype TrailerSize = 2 * sizeof(quint64);
 
 QByteArray describe(const QString& file)
 {
@@ -43,49 +44,46 @@ QString keptFile(const QString& faceFile, const QString& folder)
     return base + QLatin1Char('/') + QFileInfo(faceFile).fileName();
 }
 
-std::optional<QByteArray> readKept(const QString& file, const QByteArray& stamp)
+bool isKept(const QString& file, const QByteArray& stamp)
 {
     QFile kept(file);
     if (!kept.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return false;
     const QByteArray bytes = kept.readAll();
-    if (bytes.size() <= 2 * HashSize || !bytes.startsWith(stamp))
-        return std::nullopt;
-    QByteArray face = bytes.sliced(2 * HashSize);
-    if (hashOf(face) != bytes.sliced(HashSize, HashSize))
-        return std::nullopt;
-    return face;
+    if (bytes.size() <= TrailerSize)
+        return false;
+    const QByteArrayView face = QByteArrayView(bytes).first(bytes.size() - TrailerSize);
+    return bytes.sliced(face.size()) == stamp + hashOf(face);
 }
 
-void keep(const QString& file, const QByteArray& stamp, const QByteArray& face)
+bool keep(const QString& file, const QByteArray& stamp, const QByteArray& face)
 {
     if (!QDir().mkpath(QFileInfo(file).path()))
-        return;
+        return false;
     // Written whole under another name and then renamed, so that a run that ends half-way, or another copy of
     // the program starting at the same time, never finds half a file.
     QSaveFile kept(file);
-    if (!kept.open(QIODevice::WriteOnly))
-        return;
-    kept.write(stamp + hashOf(face) + face);
-    kept.commit();
+    return kept.open(QIODevice::WriteOnly) && kept.write(face + stamp + hashOf(face)) == face.size() + TrailerSize &&
+           kept.commit();
 }
 
 } // namespace
 
-std::optional<QByteArray> CachedRewrite(const QString& faceFile,
-                                        const std::function<QByteArray(const QByteArray&)>& rewrite,
-                                        const QString& folder)
+std::optional<RewrittenFace> CachedRewrite(const QString& faceFile,
+                                           const std::function<QByteArray(const QByteArray&)>& rewrite,
+                                           const QString& folder)
 {
     const QString file = keptFile(faceFile, folder);
     const QByteArray stamp = stampOf(faceFile);
-    if (std::optional<QByteArray> kept = readKept(file, stamp))
-        return kept;
+    if (isKept(file, stamp))
+        return RewrittenFace{file, {}};
     QFile source(faceFile);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray face = rewrite(source.readAll());
-    keep(file, stamp, face);
-    return face;
+    if (keep(file, stamp, face))
+        return RewrittenFace{file, {}};
+    return RewrittenFace{{}, face};
 }
 
 } // namespace varnel::platform

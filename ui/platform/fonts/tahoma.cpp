@@ -30,16 +30,19 @@ QString wineFont(const char* file)
 // label aligned to its top sat 12 pixels higher at 53 pixels than Windows draws it (measured in the game under
 // Wine), and the labels are sized for Windows' placement.
 //
-// Both rewrites are kept in the user's cache: rebuilding the bold face took 1.2 to 1.6 ms of every start-up.
+// Both rewrites are kept in the user's cache: rebuilding the bold face took 1.2 to 1.6 ms of every start-up, and a
+// face registered from its file takes no memory of the program's own.
 void registerFace(const QString& file, bool bold)
 {
-    const std::optional<QByteArray> face = CachedRewrite(file, [bold](QByteArray face) {
+    const std::optional<RewrittenFace> face = CachedRewrite(file, [bold](QByteArray face) {
         if (bold)
             face = WithBoldStrokes(face).value_or(face);
         return WithWindowsLineMetrics(face).value_or(face);
     });
-    if (face)
-        QFontDatabase::addApplicationFontFromData(*face);
+    if (face && !face->file.isEmpty())
+        QFontDatabase::addApplicationFont(face->file);
+    else if (face)
+        QFontDatabase::addApplicationFontFromData(face->bytes);
 }
 
 } // namespace
