@@ -66,9 +66,8 @@ void BlinkingLabel::paintEvent(QPaintEvent* event)
     }
     if (!painted_)
         return;
-    const PictureSource source = pictureSource();
-    if (source == pictureSource_ && drawsFromPicture())
-        QPainter(this).drawPixmap(source.area.topLeft(), picture_);
+    if (!picture_.isNull() && drawsFromPicture() && pictureSource() == pictureSource_)
+        QPainter(this).drawPixmap(pictureSource_.area.topLeft(), picture_);
     else
         QLabel::paintEvent(event);
 }
