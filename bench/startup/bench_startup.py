@@ -282,8 +282,9 @@ def report_rounds(programs, rounds):
         print(f"    processor time by then, ms {spread(processor)}")
         print(f"    peak memory, MiB           {spread(peak)}")
     game, bare = medians[programs[0].name], medians[programs[1].name]
-    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game[0] / bare[0]:.2f} (goal at most 1.3), "
-          f"processor time {game[1] / bare[1]:.2f}, peak memory {game[2] / bare[2]:.2f} (goal at most 1.25)")
+    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game[0] / bare[0]:.2f} (goal at most 1.10), "
+          f"processor time {game[1] / bare[1]:.2f} (goal at most 1.10), peak memory {game[2] / bare[2]:.2f} "
+          "(goal at most 1.08)")
 
 
 def report_idle(session: Session, program: Program, seconds: float):
