@@ -14,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype TrailerSize = 16;
-
 QByteArray readAll(const QString& path)
 {
     QFile file(path);
@@ -40,23 +38,15 @@ public:
         file.write(bytes);
     }
 
-    // The face the font database is given: the kept file up to the stamp and checksum that follow the face, or
-    // the bytes.
     std::optional<QByteArray> rewritten(const QString& inFolder)
     {
-        const std::optional<RewrittenFace> face = CachedRewrite(
-            this->face,
+        return CachedRewrite(
+            face,
             [this](const QByteArray& bytes) {
                 ++rewrites;
                 return "bold " + bytes;
             },
             inFolder);
-        if (!face)
-            return std::nullopt;
-        if (face->file.isEmpty())
-            return face->bytes;
-        const QByteArray kept = readAll(face->file);
-        return kept.size() < TrailerSize ? QByteArray("(no kept file)") : kept.chopped(TrailerSize);
     }
     std::optional<QByteArray> rewritten() { return rewritten(folder); }
 
@@ -159,8 +149,7 @@ void TestFaceCache::damagedKeptFileIsRewritten()
     QCOMPARE(fixture.rewrites, 2);
 }
 
-// Catches: no face at all where the cache folder cannot be made (here a file stands where it should be), or the
-// name of a file that was never written given to the font database.
+// Catches: no face at all where the cache folder cannot be made (here a file stands where it should be).
 void TestFaceCache::unwritableFolderRewritesEveryRun()
 {
     Fixture fixture;

@@ -20,8 +20,8 @@ QByteArray hashOf(QByteArrayView bytes)
     return QByteArray(reinterpret_cast<const char*>(&hash), sizeof hash);
 }
 
-// The kept file is the face followed by its stamp and checksum, which a TrueType reader never sees: it finds the
-// tables by their offsets from the start.
+// The kept file is the face followed by its stamp and checksum, so that it still reads as a TrueType face (whose
+// tables are found by their offsets from the start) to whoever opens it.
 constexpr qsizetype TrailerSize = 2 * sizeof(quint64);
 
 QByteArray describe(const QString& file)
@@ -44,16 +44,19 @@ QString keptFile(const QString& faceFile, const QString& folder)
     return base + QLatin1Char('/') + QFileInfo(faceFile).fileName();
 }
 
-bool isKept(const QString& file, const QByteArray& stamp)
+std::optional<QByteArray> readKept(const QString& file, const QByteArray& stamp)
 {
     QFile kept(file);
     if (!kept.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = kept.readAll();
+        return std::nullopt;
+    QByteArray bytes = kept.readAll();
     if (bytes.size() <= TrailerSize)
-        return false;
-    const QByteArrayView face = QByteArrayView(bytes).first(bytes.size() - TrailerSize);
-    return bytes.sliced(face.size()) == stamp + hashOf(face);
+        return std::nullopt;
+    const QByteArray trailer = bytes.sliced(bytes.size() - TrailerSize);
+    bytes.chop(TrailerSize);
+    if (trailer != stamp + hashOf(bytes))
+        return std::nullopt;
+    return bytes;
 }
 
 bool keep(const QString& file, const QByteArray& stamp, const QByteArray& face)
@@ -69,21 +72,20 @@ bool keep(const QString& file, const QByteArray& stamp, const QByteArray& face)
 
 } // namespace
 
-std::optional<RewrittenFace> CachedRewrite(const QString& faceFile,
-                                           const std::function<QByteArray(const QByteArray&)>& rewrite,
-                                           const QString& folder)
+std::optional<QByteArray> CachedRewrite(const QString& faceFile,
+                                        const std::function<QByteArray(const QByteArray&)>& rewrite,
+                                        const QString& folder)
 {
     const QString file = keptFile(faceFile, folder);
     const QByteArray stamp = stampOf(faceFile);
-    if (isKept(file, stamp))
-        return RewrittenFace{file, {}};
+    if (std::optional<QByteArray> kept = readKept(file, stamp))
+        return kept;
     QFile source(faceFile);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray face = rewrite(source.readAll());
-    if (keep(file, stamp, face))
-        return RewrittenFace{file, {}};
-    return RewrittenFace{{}, face};
+    keep(file, stamp, face);
+    return face;
 }
 
 } // namespace varnel::platform

@@ -30,19 +30,18 @@ QString wineFont(const char* file)
 // label aligned to its top sat 12 pixels higher at 53 pixels than Windows draws it (measured in the game under
 // Wine), and the labels are sized for Windows' placement.
 //
-// Both rewrites are kept in the user's cache: rebuilding the bold face took 1.2 to 1.6 ms of every start-up, and a
-// face registered from its file takes no memory of the program's own.
+// Both rewrites are kept in the user's cache: rebuilding the bold face took 1.2 to 1.6 ms of every start-up.
+// Registered from their files instead of their bytes, the two faces took as much memory (mapped twice, by
+// fontconfig and by FreeType) as they take on the heap.
 void registerFace(const QString& file, bool bold)
 {
-    const std::optional<RewrittenFace> face = CachedRewrite(file, [bold](QByteArray face) {
+    const std::optional<QByteArray> face = CachedRewrite(file, [bold](QByteArray face) {
         if (bold)
             face = WithBoldStrokes(face).value_or(face);
         return WithWindowsLineMetrics(face).value_or(face);
     });
-    if (face && !face->file.isEmpty())
-        QFontDatabase::addApplicationFont(face->file);
-    else if (face)
-        QFontDatabase::addApplicationFontFromData(face->bytes);
+    if (face)
+        QFontDatabase::addApplicationFontFromData(*face);
 }
 
 } // namespace
