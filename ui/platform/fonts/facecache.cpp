@@ -12,7 +12,7 @@
 namespace varnel::platform {
 namespace {
 
-// Both the stamp and the checksum are hashes of Qt's with a fixed seed, a tenth of what MD5 takes; another Qt, or
+// Both the stamp and the checksum are hashes of Qt's with a fixed seed, a quarter of what MD5 takes; another Qt, or
 // another processor, may hash otherwise, which only makes the face anew.
 QByteArray hashOf(QByteArrayView bytes)
 {
