@@ -36,12 +36,12 @@ QByteArray stampOf(const QString& faceFile)
     return hashOf(describe(faceFile) + describe(QCoreApplication::applicationFilePath()));
 }
 
+// Without a cache folder (no home folder to put it in) nothing is kept, rather than a folder made at the root.
 QString keptFile(const QString& faceFile, const QString& folder)
 {
-    const QString base =
-        folder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fonts")
-                         : folder;
-    return base + QLatin1Char('/') + QFileInfo(faceFile).fileName();
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString base = folder.isEmpty() && !cache.isEmpty() ? cache + QStringLiteral("/fonts") : folder;
+    return base.isEmpty() ? QString() : base + QLatin1Char('/') + QFileInfo(faceFile).fileName();
 }
 
 std::optional<QByteArray> readKept(const QString& file, const QByteArray& stamp)
@@ -78,13 +78,14 @@ std::optional<QByteArray> CachedRewrite(const QString& faceFile,
 {
     const QString file = keptFile(faceFile, folder);
     const QByteArray stamp = stampOf(faceFile);
-    if (std::optional<QByteArray> kept = readKept(file, stamp))
+    if (std::optional<QByteArray> kept = file.isEmpty() ? std::nullopt : readKept(file, stamp))
         return kept;
     QFile source(faceFile);
     if (!source.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray face = rewrite(source.readAll());
-    keep(file, stamp, face);
+    if (!file.isEmpty())
+        keep(file, stamp, face);
     return face;
 }
 
