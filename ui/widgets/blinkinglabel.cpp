@@ -57,7 +57,8 @@ void BlinkingLabel::refreshPicture()
 }
 
 // Qt 6.4 keeps glyphs in its cache up to 64 pixels only, and fills the title's larger letters from their outlines
-// on every paint: 3 million instructions a blink at 67 pixels, where copying the picture takes a few thousand.
+// on every paint: 1.9 million instructions a blink at 67 pixels, where checking the picture's source and copying
+// it take 0.09 million.
 void BlinkingLabel::paintEvent(QPaintEvent* event)
 {
     if (drawingPicture_) {
