@@ -45,8 +45,8 @@ test_packages=(
     # the window managers of GNOME, KDE Plasma (with the Breeze frames Plasma draws) and Xfce, for the
     # end-to-end games: 216 packages, 83 MB to fetch, 590 MB on disk, about 4 minutes to install here
     mutter kwin-x11 kwin-style-breeze xfwm4
-    # start-up benchmark: window events and pixels read from Python
-    python3-xlib
+    # start-up benchmark: window events and pixels read from Python; callgrind (valgrind) for what each step costs
+    python3-xlib valgrind
     # the game played through the accessibility bus, as a screen reader plays it: a private D-Bus session
     # (dbus-run-session), the AT-SPI bus and registry, and Python's AT-SPI client
     dbus-bin dbus-daemon at-spi2-core python3-pyatspi

@@ -7,6 +7,7 @@
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/showstate.h"
+#include "ui/shell/startupsteps.h"
 #include "ui/shell/translations.h"
 #include "varnel/product.h"
 
@@ -61,6 +62,7 @@ VarnelApplication::VarnelApplication(char* programName)
     : QApplication(argumentCount(), argumentsOnceDisplayConnectionIsPrepared(programName))
 {
     platform::DisplayConnectionOpened();
+    StartupStepDone("application object");
     Application = this;
     // Qt's X11 platform takes the application name as the windows' WM_CLASS class, which docks match with the
     // desktop file's name (on Wayland the desktop file name is the app id). Every window title and box heading
@@ -69,10 +71,13 @@ VarnelApplication::VarnelApplication(char* programName)
     setApplicationName(appId);
     setDesktopFileName(appId);
     setWindowIcon(applicationIcon());
+    StartupStepDone("window icon");
     platform::RegisterTahomaIfMissing();
+    StartupStepDone("fonts");
     KeepAccessLettersJoined();
     InstallTranslations();
     WatchModalWindowStates(*this);
+    StartupStepDone("access letters and translations");
 }
 
 VarnelApplication::~VarnelApplication()
@@ -112,6 +117,7 @@ int VarnelApplication::Start(const std::function<void()>& createWindows)
             Form1->installEventFilter(this);
             platform::ShowAsLaunched(*Form1);
         }
+        StartupStepDone("shown");
         running_ = true;
         const int exitCode = exec();
         running_ = false;
@@ -148,8 +154,10 @@ void VarnelApplication::CreateForms()
 {
     form1_ = std::make_unique<TForm1>();
     Form1 = form1_.get();
+    StartupStepDone("main window");
     form2_ = std::make_unique<TForm2>();
     Form2 = form2_.get();
+    StartupStepDone("about dialog");
 }
 
 // An exception must not cross the event loop: report it and let the loop go on.

@@ -7,7 +7,10 @@ painting by reading the window's pixels on every damage report until the page co
 settle it reads the peak resident memory (VmHWM) and ends the process. Then it leaves the game on its Welcome page
 and reads the processor time it takes while idle.
 
-    bench_startup.py VARNEL BARE_WINDOW [--rounds N] [--idle-seconds S]
+    bench_startup.py VARNEL BARE_WINDOW [--rounds N] [--idle-seconds S] [--steps TIMED_VARNEL]
+
+With --steps, also runs the game with a timer on its start-up steps (bench_startup_steps) as many rounds, and
+prints the median time and processor time of each step.
 """
 
 import argparse
@@ -279,8 +282,9 @@ def report_rounds(programs, rounds):
         print(f"    processor time by then, ms {spread(processor)}")
         print(f"    peak memory, MiB           {spread(peak)}")
     game, bare = medians[programs[0].name], medians[programs[1].name]
-    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game[0] / bare[0]:.2f} (goal at most 1.3), "
-          f"processor time {game[1] / bare[1]:.2f}, peak memory {game[2] / bare[2]:.2f} (goal at most 1.25)")
+    print(f"  ratio {programs[0].name} / {programs[1].name}: start-up {game[0] / bare[0]:.2f} (goal at most 1.10), "
+          f"processor time {game[1] / bare[1]:.2f} (goal at most 1.10), peak memory {game[2] / bare[2]:.2f} "
+          "(goal at most 1.08)")
 
 
 def report_idle(session: Session, program: Program, seconds: float):
@@ -300,12 +304,33 @@ def report_idle(session: Session, program: Program, seconds: float):
           f"{after.preemptions - before.preemptions} preemptions by other work")
 
 
+def report_steps(session: Session, timed_varnel: str, rounds: int):
+    """Runs the timed game, which prints a line for each step (its name, time and processor time in ms) once its
+    window is painted, and ends."""
+    times = {}
+    for _ in range(rounds):
+        run = subprocess.run([timed_varnel], env=session.env, capture_output=True, text=True, timeout=WAIT_SECONDS)
+        if run.returncode != 0:
+            sys.exit(f"bench_startup: {timed_varnel} ended with {run.returncode}")
+        for line in run.stdout.splitlines():
+            step, wall, processor = line.split("\t")
+            times.setdefault(step, ([], []))
+            if wall != "-":
+                times[step][0].append(float(wall))
+            times[step][1].append(float(processor))
+    print(f"start-up steps of the game, {rounds} rounds; median ms (time, processor time)")
+    for step, (walls, processors) in times.items():
+        wall = f"{statistics.median(walls):7.2f}" if walls else "      -"
+        print(f"  {step:34} {wall} {statistics.median(processors):7.2f}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("varnel", help="the game's executable")
     parser.add_argument("bare_window", help="the bare window's executable")
     parser.add_argument("--rounds", type=int, default=15, help="measured rounds of each program (default 15)")
     parser.add_argument("--idle-seconds", type=float, default=30, help="idle time on the Welcome page (default 30)")
+    parser.add_argument("--steps", metavar="TIMED_VARNEL", help="the game with a timer on its start-up steps")
     arguments = parser.parse_args()
 
     programs = [
@@ -322,6 +347,8 @@ def main():
             for program in programs if round_number % 2 == 0 else reversed(programs):
                 rounds[program.name].append(measure(session, program))
         report_rounds(programs, rounds)
+        if arguments.steps:
+            report_steps(session, arguments.steps, arguments.rounds)
         if arguments.idle_seconds > 0:
             report_idle(session, programs[0], arguments.idle_seconds)
     finally:
