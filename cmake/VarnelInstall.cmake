@@ -28,7 +28,7 @@ install(FILES ${varnel_linux_dir}/copyright ${varnel_linux_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnel)
 
 set(varnel_icon_dir ${PROJECT_SOURCE_DIR}/resources/icon)
-foreach(size 16 24 32 48 256)
+foreach(size IN LISTS VARNEL_ICON_SIZES)
     install(FILES ${varnel_icon_dir}/varnel-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${VARNEL_APP_ID}.png)
