@@ -64,6 +64,6 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-core")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
 set(CPACK_VARNEL_APP_ID ${VARNEL_APP_ID})
-set(CPACK_VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/resources/linux/changelog)
+set(CPACK_VARNEL_CHANGELOG ${varnel_linux_dir}/changelog)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VarnelPackageTime.cmake)
 include(CPack)
