@@ -28,7 +28,7 @@ install(FILES ${varnel_linux_dir}/copyright ${varnel_linux_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/varnel)
 
 set(varnel_icon_dir ${PROJECT_SOURCE_DIR}/resources/icon)
-foreach(size 16 24 32 48 256)
+foreach(size IN LISTS VARNEL_ICON_SIZES)
     install(FILES ${varnel_icon_dir}/varnel-${size}.png
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
         RENAME ${VARNEL_APP_ID}.png)
@@ -64,6 +64,6 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fonts-noto-cjk, fonts-noto-core")
 # Debian keeps games in /usr/games; an install with cmake --install keeps them in bin/, where PATH looks.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/VarnelDebianGames.cmake)
 set(CPACK_VARNEL_APP_ID ${VARNEL_APP_ID})
-set(CPACK_VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/resources/linux/changelog)
+set(CPACK_VARNEL_CHANGELOG ${varnel_linux_dir}/changelog)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/VarnelPackageTime.cmake)
 include(CPack)

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Renders varnel.svg into the application icon varnel.ico and the true-colour PNGs varnel-<size>.png.
 
-Run it from anywhere after changing the drawing; it needs rsvg-convert (Debian: librsvg2-bin) and writes
-its results beside itself. The icon holds five sizes in three colour depths, in this order: 16 colours,
-256 colours, then true colour with alpha, each from 256 down to 16 pixels. The 256-pixel images are PNG
-streams, the others bitmaps with a transparency mask.
+    make_icon.py SIZE...
+
+The build's render_icon target runs it with the icon's sizes after a change to the drawing; it needs
+rsvg-convert (Debian: librsvg2-bin) and writes its results beside itself. The icon holds the sizes in three
+colour depths, in this order: 16 colours, 256 colours, then true colour with alpha, each in the sizes' order
+(largest first). The 256-pixel images are PNG streams, the others bitmaps with a transparency mask.
 """
 
+import argparse
 import pathlib
 import struct
 import subprocess
@@ -14,7 +17,6 @@ import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 SOURCE = HERE / "varnel.svg"
-SIZES = (256, 48, 32, 24, 16)
 FIRE = (255, 53, 10)
 
 # The standard 16-colour palette, in the order Windows uses for 4-bit images.
@@ -181,18 +183,18 @@ def true_colour_bitmap(pixels):
     return bitmap(len(pixels), 32, [], rows, [[pixel[3] == 0 for pixel in row] for row in pixels])
 
 
-def icon_images(renders):
-    """(size, bits, colour count, stream) of the fifteen images, in their order in the icon."""
+def icon_images(sizes, renders):
+    """(size, bits, colour count, stream) of the images, three depths of each size, in their order in the icon."""
     images = []
-    for size in SIZES:
+    for size in sizes:
         indices = sixteen_colour(renders[size])
         stream = indexed_png(indices, PALETTE_16) if size == 256 else indexed_bitmap(indices, PALETTE_16, 4)
         images.append((size, 4, 16, stream))
-    for size in SIZES:
+    for size in sizes:
         stream = (flat_fire_png(renders[size]) if size == 256
                   else indexed_bitmap(two_hundred_fifty_six_colour(renders[size]), PALETTE_256, 8))
         images.append((size, 8, 0, stream))
-    for size in SIZES:
+    for size in sizes:
         stream = encode_png(renders[size]) if size == 256 else true_colour_bitmap(renders[size])
         images.append((size, 32, 0, stream))
     return images
@@ -209,11 +211,21 @@ def icon_file(images):
     return directory + data
 
 
+def icon_size(text):
+    size = int(text)
+    if not 1 <= size <= 256:
+        raise argparse.ArgumentTypeError(f"{text}: an icon holds sizes from 1 to 256 pixels")
+    return size
+
+
 def main():
-    renders = {size: render(size) for size in SIZES}
-    for size in SIZES:
+    parser = argparse.ArgumentParser(description="Renders varnel.svg into varnel.ico and varnel-<size>.png.")
+    parser.add_argument("sizes", metavar="SIZE", type=icon_size, nargs="+", help="pixels, largest first")
+    sizes = parser.parse_args().sizes
+    renders = {size: render(size) for size in sizes}
+    for size in sizes:
         (HERE / f"varnel-{size}.png").write_bytes(encode_png(renders[size]))
-    (HERE / "varnel.ico").write_bytes(icon_file(icon_images(renders)))
+    (HERE / "varnel.ico").write_bytes(icon_file(icon_images(sizes, renders)))
 
 
 if __name__ == "__main__":

@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -30,8 +32,7 @@ class TestAboutDialog : public ProgramWindowsTest
 
 private slots:
 
-    void firstPlacementCentresOverTheMainWindowOnTheDesktop_data();
-    void firstPlacementCentresOverTheMainWindowOnTheDesktop();
+    void firstShowingCentresOverTheMainWindow();
     void closesOnEnterSpaceLetterAndCloseBoxButNotEscape_data();
     void closesOnEnterSpaceLetterAndCloseBoxButNotEscape();
     void menuCommandReturnsAtOnceAndTheDialogIsModal();
@@ -40,27 +41,22 @@ private slots:
     void portraitIsDecodedOnFirstShowingOnly();
 };
 
-// Catches: rounding instead of truncation, or a dialog pushed off the top-left of the desktop.
-void TestAboutDialog::firstPlacementCentresOverTheMainWindowOnTheDesktop_data()
+// Catches: the dialog left where Qt puts a dialog (over the main window but pulled back inside the screen), or
+// centred over the screen: only the placement rule lets it run past the right and bottom edges with its owner.
+void TestAboutDialog::firstShowingCentresOverTheMainWindow()
 {
-    QTest::addColumn<QRect>("mainWindow");
-    QTest::addColumn<QSize>("dialog");
-    QTest::addColumn<QPoint>("expected");
-
-    const QSize about(505, 413);
-    QTest::newRow("centred") << QRect(100, 50, 744, 616) << about << QPoint(100 + 119, 50 + 101);
-    QTest::newRow("odd difference truncates") << QRect(0, 0, 744, 617) << about << QPoint(119, 102);
-    QTest::newRow("negative half truncates toward zero")
-        << QRect(300, 300, 400, 300) << QSize(405, 305) << QPoint(300 - 2, 300 - 2);
-    QTest::newRow("clamped to the left and top edge") << QRect(-200, -100, 300, 200) << about << QPoint(0, 0);
-}
-
-void TestAboutDialog::firstPlacementCentresOverTheMainWindowOnTheDesktop()
-{
-    QFETCH(QRect, mainWindow);
-    QFETCH(QSize, dialog);
-    QFETCH(QPoint, expected);
-    QCOMPARE(CentredOver(mainWindow, dialog, QRect(0, 0, 1920, 1080)), expected);
+    const QRect screen = Form1->screen()->availableVirtualGeometry();
+    Form1->move(screen.center());
+    QRect mainFrame;
+    QRect dialogFrame;
+    whileShown(Form2, [&] {
+        mainFrame = Form1->windowHandle()->frameGeometry();
+        dialogFrame = Form2->windowHandle()->frameGeometry();
+        Form2->accept();
+    });
+    Form1->About1Click(nullptr);
+    QVERIFY(!screen.contains(dialogFrame));
+    QCOMPARE(dialogFrame.topLeft(), CentredOver(mainFrame, dialogFrame.size(), screen));
 }
 
 // Catches: Escape closing the dialog (QDialog's default), a way of closing it that does nothing, or the

@@ -20,6 +20,7 @@ private slots:
     void exceptionTextFollowsTheFullStopRule_data();
     void exceptionTextFollowsTheFullStopRule();
     void reportsAHandlersExceptionAndGoesOn();
+    void boxRecorderPutsBackTheHandlerItReplaced();
     void startupFailureShowsItsBoxAndExitsNonZero_data();
     void startupFailureShowsItsBoxAndExitsNonZero();
     void onlyTheMainWindowsCloseEndsTheProgram_data();
@@ -81,6 +82,29 @@ void TestApplication::reportsAHandlersExceptionAndGoesOn()
         QCOMPARE(box.icon, BoxIcon::Error);
         QCOMPARE(box.buttons, BoxButtons::Ok);
     }
+}
+
+// Catches: a recorder that ends by removing the box handler instead of putting back the one it replaced, so that
+// a later box of the same test is shown for real and holds the test in its loop.
+void TestApplication::boxRecorderPutsBackTheHandlerItReplaced()
+{
+    const MessageBoxRequest box{u"Enter a valid name?"_s, u"Quintavel"_s};
+    BoxRecorder outer;
+    {
+        BoxRecorder inner;
+        ShowMessageBox(box);
+        QCOMPARE(inner.shown.size(), 1u);
+    }
+    // A box shown for real is hidden at once, which ends its loop; the count below then fails.
+    QTimer hideShownBox;
+    hideShownBox.setSingleShot(true);
+    connect(&hideShownBox, &QTimer::timeout, &hideShownBox, [] {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->hide();
+    });
+    hideShownBox.start(0);
+    ShowMessageBox(box);
+    QCOMPARE(outer.shown.size(), 1u);
 }
 
 // Catches: a failed start-up reported with exit code 0, or its box missing or mis-worded.

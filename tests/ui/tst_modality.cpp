@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -178,6 +179,8 @@ private slots:
     void closingTheMainWindowEndsEveryLoop();
     void minimisedModalWindowComesBackWhenTheMainWindowIsActivated_data();
     void minimisedModalWindowComesBackWhenTheMainWindowIsActivated();
+    void focusGivenBehindAModalWindowGoesBackToIt_data();
+    void focusGivenBehindAModalWindowGoesBackToIt();
 };
 
 // Catches: a button, menu command, menu or link of the main window acting behind the About dialog or a message
@@ -360,6 +363,54 @@ void TestModality::minimisedModalWindowComesBackWhenTheMainWindowIsActivated()
     dialog.exec();
     QVERIFY(cameBack);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// Catches: the main window keeping the focus that the window system gave it behind a modal window (a compositor
+// that knows nothing of Qt's modality gives it on a click or Alt+Tab), the keys then going to a window that takes
+// no input; or the modal window taking the focus from a window of its own, such as its menu.
+void TestModality::focusGivenBehindAModalWindowGoesBackToIt_data()
+{
+    QTest::addColumn<QString>("modal");
+    QTest::addColumn<bool>("toMainWindow");
+    for (const char* modal : {"About", "a message box"}) {
+        QTest::addRow("main window, behind %s", modal) << modal << true;
+        QTest::addRow("a window of %s's own", modal) << modal << false;
+    }
+}
+
+void TestModality::focusGivenBehindAModalWindowGoesBackToIt()
+{
+    QFETCH(QString, modal);
+    QFETCH(bool, toMainWindow);
+
+    QMessageBox box(QMessageBox::Question, u"Quintavel"_s, u"A box"_s, QMessageBox::Yes | QMessageBox::No, Form1);
+    QDialog& dialog = modal == u"About"_s ? static_cast<QDialog&>(*Form2) : box;
+    dialog.setWindowModality(Qt::ApplicationModal);
+    QWindow ownWindow;
+    bool checked = false;
+    whileShown(&dialog, [&] {
+        QWindow* modalWindow = dialog.windowHandle();
+        QWindow* given = Form1->windowHandle();
+        if (!toMainWindow) {
+            ownWindow.setTransientParent(modalWindow);
+            ownWindow.show();
+            given = &ownWindow;
+        }
+        QWindow* expected = toMainWindow ? modalWindow : given;
+        QSignalSpy focusMoves(qApp, &QGuiApplication::focusWindowChanged);
+        given->requestActivate();
+        QTRY_VERIFY(std::any_of(focusMoves.cbegin(), focusMoves.cend(), [given](const QList<QVariant>& move) {
+            return move.first().value<QWindow*>() == given;
+        }));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), expected);
+        // A focus passed on from there would have arrived by now.
+        QCoreApplication::processEvents();
+        QCOMPARE(QGuiApplication::focusWindow(), expected);
+        checked = true;
+        dialog.done(QDialog::Accepted);
+    });
+    dialog.exec();
+    QVERIFY(checked);
 }
 
 VARNEL_TEST_MAIN(TestModality)

@@ -18,6 +18,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace varnel::testing {
@@ -28,27 +29,30 @@ inline bool IsPainted(const QWidget& control)
     return control.property("painted").toBool();
 }
 
-/// Records every message box and answers it from a script (OK when the script is used up).
+/// Records every message box and answers it from a script (OK when the script is used up), while it lives; then
+/// the handler it replaced is back.
 class BoxRecorder
 {
 public:
     BoxRecorder()
-    {
-        SetMessageBoxHandler([this](const MessageBoxRequest& request) {
-            shown.push_back(request);
-            if (answers.empty())
-                return request.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
-            const BoxAnswer answer = answers.front();
-            answers.pop_front();
-            return answer;
-        });
-    }
-    ~BoxRecorder() { SetMessageBoxHandler({}); }
+        : replaced_(SetMessageBoxHandler([this](const MessageBoxRequest& request) {
+              shown.push_back(request);
+              if (answers.empty())
+                  return request.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+              const BoxAnswer answer = answers.front();
+              answers.pop_front();
+              return answer;
+          }))
+    {}
+    ~BoxRecorder() { SetMessageBoxHandler(std::move(replaced_)); }
     BoxRecorder(const BoxRecorder&) = delete;
     BoxRecorder& operator=(const BoxRecorder&) = delete;
 
     std::vector<MessageBoxRequest> shown;
     std::deque<BoxAnswer> answers;
+
+private:
+    MessageBoxHandler replaced_;
 };
 
 /// Runs `check` on the message box that the caller opens next, once its exec() has started, and closes the box

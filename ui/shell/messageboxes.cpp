@@ -124,9 +124,9 @@ BoxAnswer showOnScreen(const MessageBoxRequest& request)
 
 } // namespace
 
-void SetMessageBoxHandler(MessageBoxHandler newHandler)
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler newHandler)
 {
-    handler() = std::move(newHandler);
+    return std::exchange(handler(), std::move(newHandler));
 }
 
 BoxAnswer ShowMessageBox(const MessageBoxRequest& request)

@@ -36,7 +36,8 @@ struct MessageBoxRequest
 
 /// Answers a message box instead of showing it; tests set one to pre-answer boxes.
 using MessageBoxHandler = std::function<BoxAnswer(const MessageBoxRequest&)>;
-void SetMessageBoxHandler(MessageBoxHandler handler);
+/// Returns the handler it replaces, for a test to put back.
+MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 /// Shows a modal box owned by the active window, or hands it to the installed handler. A yes/no question
 /// ends only by Yes or No.
