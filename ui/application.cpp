@@ -11,6 +11,8 @@
 #include "ui/shell/translations.h"
 #include "varnel/product.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 
 varnel::VarnelApplication* Application = nullptr;
@@ -39,13 +41,16 @@ char** argumentsOnceDisplayConnectionIsPrepared(char* programName)
     return programArguments(programName);
 }
 
-// The fixed sizes only: each is read when it is first drawn, where the drawing would load Qt's SVG plugin and
-// render every size at start-up.
+// The fixed sizes the resources hold (varnel-<size>.png), each told its size so that it is read only when first
+// drawn; the drawing would load Qt's SVG plugin and render every size at start-up.
 QIcon applicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 256})
-        icon.addFile(QStringLiteral(":/icons/varnel-%1.png").arg(size), QSize(size, size));
+    const QString prefix = QStringLiteral("varnel-");
+    for (const QFileInfo& png : QDir(QStringLiteral(":/icons")).entryInfoList({prefix + QStringLiteral("*.png")})) {
+        const int size = png.completeBaseName().sliced(prefix.size()).toInt();
+        icon.addFile(png.filePath(), QSize(size, size));
+    }
     return icon;
 }
 

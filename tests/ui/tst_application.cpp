@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace varnel;
@@ -27,6 +28,7 @@ private slots:
     void onlyTheMainWindowsCloseEndsTheProgram();
     void questionEndsOnlyByYesOrNo_data();
     void questionEndsOnlyByYesOrNo();
+    void windowIconOffersEverySizeOfTheIcon();
 };
 
 // Catches: a full stop doubled after "." or "!", or missing after a letter, a digit or "?".
@@ -210,4 +212,23 @@ void TestApplication::questionEndsOnlyByYesOrNo()
 }
 
 VARNEL_TEST_MAIN(TestApplication)
+// Catches: a size of the icon's resources missing from the windows' icon, or an icon of the wrong size given for
+// it (the sizes are read from the resources' file names), so that a title bar or switcher scales another size.
+void TestApplication::windowIconOffersEverySizeOfTheIcon()
+{
+    testing::ProgramWindows windows;
+    const auto byWidth = [](QSize a, QSize b) { return a.width() < b.width(); };
+    QList<QSize> expected;
+    for (const int size : {VARNEL_ICON_SIZES})
+        expected.append(QSize(size, size));
+    std::sort(expected.begin(), expected.end(), byWidth);
+
+    const QIcon icon = QApplication::windowIcon();
+    QList<QSize> offered = icon.availableSizes();
+    std::sort(offered.begin(), offered.end(), byWidth);
+    QCOMPARE(offered, expected);
+    for (const QSize& size : expected)
+        QCOMPARE(icon.pixmap(size, 1.0).size(), size);
+}
+
 #include "tst_application.moc"
