@@ -55,19 +55,44 @@ expect_question_back() {
     done
 }
 
-# answer y|n: the question's own letter key, as play_game.sh answers it, pressed again while the question stays:
-# after the storm mutter reports the question active a moment before Qt takes keys in it, and the first key can
-# go nowhere (seen in 2 of 5 games, on the previous version as well).
+# answer y|n: the question's own letter key, as play_game.sh answers it, once the question has the keyboard: a
+# window manager may call it active (mutter, after the storm) while the X input focus is still on a window of
+# its own, where a key goes nowhere.
 answer() {
-    local attempt wait
-    for attempt in 1 2 3 4 5; do
-        timeout 5 xdotool windowactivate --sync "$(question_windows | head -n 1)" 2>/dev/null || true
-        xdotool key "$1"
-        for wait in 1 2 3 4 5 6 7 8 9 10; do
-            no_question && return 0
-            sleep 0.1
-        done
-    done
+    local question
+    question=$(question_windows | head -n 1)
+    timeout 5 xdotool windowactivate "$question" 2>/dev/null || true
+    wait_for_keyboard "$question"
+    xdotool key "$1"
+    wait_seconds=5 wait_until "the exit question closes on ${1^^}" no_question
+}
+
+# withdraw QUESTION: the question unmapped behind the game's back, as the window manager left it in the stuck
+# state, and the window manager's letting go of it awaited (its WM_STATE changed). Not by watching the map state:
+# under mutter (and xfwm4 at times) the game maps the question again within a tenth of a second, as the window
+# manager hands the focus to the blocked main window.
+withdraw() {
+    /usr/bin/python3 - "$1" <<'EOF'
+import sys
+import time
+
+from Xlib import X, display
+
+connection = display.Display()
+question = connection.create_resource_object("window", int(sys.argv[1]))
+wm_state = connection.intern_atom("WM_STATE")
+question.change_attributes(event_mask=X.PropertyChangeMask)
+question.unmap()
+connection.flush()
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
+    while connection.pending_events():
+        event = connection.next_event()
+        if event.type == X.PropertyNotify and event.atom == wm_state:
+            sys.exit(0)
+    time.sleep(0.05)
+sys.exit("the window manager did not let go of the unmapped question")
+EOF
 }
 
 start_display "$window_manager"
@@ -91,18 +116,15 @@ for cycle in 1 2 3 4; do
     done
     expect_question_back restore "the storm of cycle $cycle"
     answer n
-    no_question || fail "the exit question does not close on N after the storm of cycle $cycle"
 done
 
 for how in click restore; do
     activate_window
     xdotool key alt+f x
     wait_until "the exit question shows" question_shows
-    xdotool windowunmap "$(question_windows | head -n 1)"
-    wait_until "the window manager withdraws the question" eval '! question_shows'
+    withdraw "$(question_windows | head -n 1)"
     expect_question_back "$how" "the window manager withdrew it"
     answer n
-    no_question || fail "the exit question does not close on N after the window manager withdrew it"
 done
 activate_window
 xdotool key alt+f x
