@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # exit_question_storm.sh VARNEL WINDOW_MANAGER
 # File > Exit's question stays something a user can answer whatever the window manager does around it: amid a
-# storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, and after the
-# window manager withdrew it (unmapped, back on the root window, no WM_STATE), the question shows again as soon
-# as the user turns to the main window, and answered Yes it ends the game with exit code 0.
+# storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, after the window
+# manager withdrew it (unmapped, back on the root window, no WM_STATE) and after it was shaded, the question shows
+# again as soon as the user turns to the main window, and answered Yes it ends the game with exit code 0.
 # Catches: a question whose window is not mapped while its loop runs, which leaves a program that nothing but
-# killing it ends (the main window blocked, every key and click refused).
+# killing it ends (the main window blocked, every key and click refused); a shaded question that stays shaded
+# (xfwm4, mutter).
 set -euo pipefail
 game=$1
 window_manager=$2
@@ -67,31 +68,41 @@ answer() {
     wait_seconds=5 wait_until "the exit question closes on ${1^^}" no_question
 }
 
-# withdraw QUESTION: the question unmapped behind the game's back, as the window manager left it in the stuck
-# state, and the window manager's letting go of it awaited (its WM_STATE changed). Not by watching the map state:
-# under mutter (and xfwm4 at times) the game maps the question again within a tenth of a second, as the window
-# manager hands the focus to the blocked main window.
-withdraw() {
-    /usr/bin/python3 - "$1" <<'EOF'
+# hide_question withdraw|shade QUESTION: the question's contents taken off the screen behind the game's back, and
+# the window manager's doing so awaited by the property it changes: withdrawn (unmapped, as the window manager
+# left it in the stuck state: WM_STATE changes), or shaded as a click on its title bar's shade button asks
+# (xfwm4 then unmaps it within its frame, WM_STATE stays Normal: _NET_WM_STATE changes). Not by watching the map
+# state: under mutter (and xfwm4 at times) the game maps the question again within a tenth of a second, as the
+# window manager hands the focus to the blocked main window.
+hide_question() {
+    /usr/bin/python3 - "$@" <<'EOF'
 import sys
 import time
 
-from Xlib import X, display
+from Xlib import X, display, protocol
 
+how, window = sys.argv[1], int(sys.argv[2])
 connection = display.Display()
-question = connection.create_resource_object("window", int(sys.argv[1]))
-wm_state = connection.intern_atom("WM_STATE")
+question = connection.create_resource_object("window", window)
 question.change_attributes(event_mask=X.PropertyChangeMask)
-question.unmap()
+if how == "withdraw":
+    changed = connection.intern_atom("WM_STATE")
+    question.unmap()
+else:
+    changed = connection.intern_atom("_NET_WM_STATE")
+    add, source_is_pager = 1, 2
+    shade = protocol.event.ClientMessage(window=question, client_type=changed, data=(
+        32, [add, connection.intern_atom("_NET_WM_STATE_SHADED"), 0, source_is_pager, 0]))
+    connection.screen().root.send_event(shade, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
 connection.flush()
 deadline = time.monotonic() + 20
 while time.monotonic() < deadline:
     while connection.pending_events():
         event = connection.next_event()
-        if event.type == X.PropertyNotify and event.atom == wm_state:
+        if event.type == X.PropertyNotify and event.atom == changed:
             sys.exit(0)
     time.sleep(0.05)
-sys.exit("the window manager did not let go of the unmapped question")
+sys.exit(f"the window manager did not {how} the question")
 EOF
 }
 
@@ -118,13 +129,15 @@ for cycle in 1 2 3 4; do
     answer n
 done
 
-for how in click restore; do
-    activate_window
-    xdotool key alt+f x
-    wait_until "the exit question shows" question_shows
-    withdraw "$(question_windows | head -n 1)"
-    expect_question_back "$how" "the window manager withdrew it"
-    answer n
+for hidden in withdraw shade; do
+    for how in click restore; do
+        activate_window
+        xdotool key alt+f x
+        wait_until "the exit question shows" question_shows
+        hide_question "$hidden" "$(question_windows | head -n 1)"
+        expect_question_back "$how" "a $hidden of the question"
+        answer n
+    done
 done
 activate_window
 xdotool key alt+f x
