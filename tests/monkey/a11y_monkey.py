@@ -18,7 +18,7 @@ import time
 
 import pyatspi
 
-from monkeylib import PROGRAM, ActionLog, Game, arguments, finish, replayed_or_random, say
+from monkeylib import ActionLog, Game, Monkey, arguments, replayed_or_random, run
 
 TEXTS = ["Romeo", "Juliet", "", "   ", "Ωμέγα", "a\u0301", "O'Neil", "\t", "x" * 250, "ÉLODIE", "李娜"]
 REFRESH_EVERY = 10  # actions between two readings of the whole tree
@@ -31,12 +31,13 @@ def interface(accessible, name):
         return None
 
 
-class Monkey:
+class AccessibilityMonkey(Monkey):
     def __init__(self, game):
         self.game = game
         self.objects = []  # (path, accessible)
         self.errors = 0
         self.calls = 0
+        self.count = 0
 
     def application(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -70,11 +71,16 @@ class Monkey:
             accessible = accessible.getChildAtIndex(index)
         return accessible
 
-    def random_action(self, count):
-        if count % REFRESH_EVERY == 0 or not self.objects:
+    def random_action(self):
+        if not self.application():  # a game started a moment ago
+            time.sleep(0.1)
+            self.game.check_ended()
+            return None
+        self.count += 1
+        if self.count % REFRESH_EVERY == 0 or not self.objects:
             self.read_tree()
         if not self.objects:
-            return "pause", [], [0.2]
+            return "pause", [0.2]
         path, accessible = random.choice(self.objects)
         try:
             if accessible.name == "Yes" and random.random() < 0.9:
@@ -83,7 +89,7 @@ class Monkey:
         except Exception:  # the object is gone: the tree is read again before the next action
             self.errors += 1
             self.objects = []
-            return "pause", [], [0.05]
+            return None
 
     def random_call(self, path, accessible):
         kind = random.choices(["action", "text", "focus", "select", "value", "caret", "read"],
@@ -104,20 +110,23 @@ class Monkey:
             detail = [random.uniform(-10, 300)]
         elif kind == "caret":
             detail = [random.randrange(-1, 30), random.randrange(-1, 30)]
-        return kind, path, [accessible.getRoleName(), accessible.name] + detail
+        return kind, [path, accessible.getRoleName(), accessible.name] + detail
 
-    def perform(self, kind, path, arguments):
+    def perform(self, kind, arguments):
+        """arguments: the object's path, its role and name when the action was chosen, and the action's own."""
         if kind == "pause":
             time.sleep(arguments[0])
             return
-        accessible = self.resolve(path)
-        if accessible is None:
-            return
         try:
-            getattr(self, "do_" + kind)(accessible, *arguments[2:])
+            accessible = self.resolve(arguments[0])
+            if accessible:
+                getattr(self, "do_" + kind)(accessible, *arguments[3:])
         except Exception:  # an object gone meanwhile, an interface it lacks, a value refused: the bus says so
             self.errors += 1
         self.calls += 1
+
+    def figures(self):
+        return {"calls": self.calls, "refused": self.errors}
 
     def do_action(self, accessible, index):
         action = accessible.queryAction()
@@ -180,32 +189,7 @@ def main():
     seed, replayed = replayed_or_random(seconds, seed, replay)
     log = ActionLog(os.path.join(folder, "actions.log"), {"monkey": "a11y", "seed": seed, "seconds": seconds})
     game = Game(binary, folder, log, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-    game.start()
-    monkey = Monkey(game)
-    if replayed is None:
-        count = 0
-        while log.elapsed() < seconds:
-            if not monkey.application():
-                time.sleep(0.1)
-                game.check_ended()
-                continue
-            action = monkey.random_action(count)
-            count += 1
-            if action is None:
-                continue
-            kind, path, action_arguments = action
-            log.write(kind, path, *action_arguments)
-            monkey.perform(kind, path, action_arguments)
-            game.check_ended()
-    else:
-        for at, kind, path, *action_arguments in replayed:
-            time.sleep(max(0.0, at - log.elapsed()))
-            log.write(kind, path, *action_arguments)
-            monkey.perform(kind, path, action_arguments)
-            game.check_ended()
-    say(f"{log.count} actions ({monkey.calls} calls, {monkey.errors} refused) in {log.elapsed():.0f} s on "
-        f"{PROGRAM}")
-    return finish(game, log, seed, "actions")
+    return run(game, log, seed, seconds, replayed, AccessibilityMonkey)
 
 
 if __name__ == "__main__":

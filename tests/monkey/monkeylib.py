@@ -106,6 +106,14 @@ class Screen:
         except (xerror.XError, AttributeError):
             return None
 
+    def has_state(self, window, state):
+        try:
+            states = self.display.create_resource_object("window", window).get_full_property(
+                self.atoms["_NET_WM_STATE"], Xatom.ATOM)
+        except xerror.XError:
+            return False
+        return bool(states) and self.atoms[state] in states.value
+
     def send_state(self, window, action, *states):
         """_NET_WM_STATE: 0 remove, 1 add, 2 toggle."""
         self.client_message(window, "_NET_WM_STATE", [action, *(self.atoms[s] for s in states), 0, 0, 0][:5])
@@ -140,8 +148,11 @@ class Game:
         output = open(os.path.join(self.folder, f"game-{self.starts}.log"), "w")
         self.process = subprocess.Popen([self.binary], env=self.environment, stdout=output, stderr=subprocess.STDOUT)
         self.log.write("note", f"game {self.starts} started, pid {self.process.pid}")
-        if not wait_until(lambda: self.main_window() and self.screen.focus() == self.main_window(), 60, self):
-            raise Stuck("the game's window did not show with the keyboard after start")
+        # Whether the window manager gives it the focus at once depends on what the actions left of the window
+        # manager's own (a menu of its frame, a move by keys): the end of the run asks for the focus.
+        if not wait_until(lambda: self.main_window() in self.screen.named(self.pid, PROGRAM, viewable_only=True),
+                          60, self):
+            raise Stuck("the game's window did not show after start")
 
     @property
     def pid(self):
@@ -207,10 +218,18 @@ def activate(window):
 
 
 def end_with_exit(game):
-    """File > Exit answered Yes, as a user gets there from wherever the run left the game: an open menu closed by
-    Escape, a box answered (N for the exit question, Return for the name warning), the About dialog closed by its
-    Close button, the main window restored; then Alt+F, X and Y. Returns the exit code; raises Stuck."""
+    """File > Exit answered Yes, as a user gets there from wherever the run left the game: a shaded window unshaded
+    (the user sees its title bar; under xfwm4 a shaded box keeps the focus and the clicks on the window it blocks),
+    an open menu closed by Escape, a box answered (N for the exit question, Return for the name warning), the About
+    dialog closed by its Close button, the main window activated; then Alt+F, X and Y. Returns the exit code;
+    raises Stuck."""
     screen = game.screen
+    for window, name, _, _ in screen.windows_of(game.pid):
+        if screen.has_state(window, "_NET_WM_STATE_SHADED"):
+            game.log.write("end", f"{name} {window} unshaded, as by its title bar's shade button")
+            screen.send_state(window, 0, "_NET_WM_STATE_SHADED")
+    game.log.write("end", f"Escape, for any menu (the focus on {screen.focus()})")
+    key("Escape")
     for _ in range(4):
         if not game.running():
             return game.process.wait()
@@ -242,7 +261,7 @@ def end_with_exit(game):
     main = game.main_window()
     if not main:
         raise Stuck("the main window is gone but the game runs")
-    game.log.write("end", "File > Exit")
+    game.log.write("end", f"File > Exit (the focus on {screen.focus()}, the main window {main})")
     activate(main)
     if not wait_until(lambda: screen.focus() == main, STEP_SECONDS, game):
         raise Stuck("the main window does not take the keyboard")
@@ -282,11 +301,46 @@ def record_stuck_state(game, why):
     command("import", "-window", "root", os.path.join(folder, screenshot_file), seconds=30)
 
 
-def finish(game, log, seed, actions_label):
-    """The end of every run: the game ended by File > Exit, Yes, or its state recorded and the game killed.
-    Prints the run's figures; returns the exit code of the tool."""
-    game.sample_memory()
+class Monkey:
+    """What a monkey gives the run: random_action() gives (name, arguments), or None for nothing this time, and
+    perform(name, arguments) does it, for a random action and for one replayed from a log alike; pause() waits
+    between two random actions; figures() adds the monkey's own figures to the run's."""
+
+    def pause(self):
+        pass
+
+    def figures(self):
+        return {}
+
+
+def play(game, log, seconds, replayed, monkey):
+    if replayed is None:
+        while log.elapsed() < seconds:
+            action = monkey.random_action()
+            if action:
+                name, arguments = action
+                log.write(name, *arguments)
+                monkey.perform(name, arguments)
+                game.check_ended()
+                monkey.pause()
+    else:
+        for at, name, *arguments in replayed:
+            time.sleep(max(0.0, at - log.elapsed()))
+            log.write(name, *arguments)
+            monkey.perform(name, arguments)
+            game.check_ended()
+
+
+def run(game, log, seed, seconds, replayed, make_monkey):
+    """A whole run: the game started, the monkey's actions for SECONDS (or those of a replayed log), and the end of
+    every run: the game ended by File > Exit, Yes, or its state recorded and the game killed. Prints the run's
+    figures; returns the exit code of the tool."""
+    monkey = make_monkey(game)
     try:
+        game.start()
+        play(game, log, seconds, replayed, monkey)
+        say(f"{log.count} actions in {log.elapsed():.0f} s")
+        game.sample_memory()
         code = end_with_exit(game)
         end_state = f"ended by File > Exit, Yes with exit code {code}"
         failed = code != 0
@@ -301,8 +355,8 @@ def finish(game, log, seed, actions_label):
     log.write("note", end_state)
     failed = failed or bool(game.bad_endings)
     say(json.dumps({"seed": seed, "window_manager": os.environ.get("MONKEY_WINDOW_MANAGER", ""),
-                    actions_label: log.count, "games": game.starts, "bad_endings": game.bad_endings,
-                    "end_state": end_state, "exit_code": code, "max_rss_kib": game.max_rss_kib}))
+                    "actions": log.count, "games": game.starts, "bad_endings": game.bad_endings,
+                    "end_state": end_state, "exit_code": code, "max_rss_kib": game.max_rss_kib, **monkey.figures()}))
     return 1 if failed else 0
 
 

@@ -20,7 +20,7 @@ import time
 import pyatspi
 from Xlib import error as xerror
 
-from monkeylib import ABOUT, BOX, PROGRAM, ActionLog, Game, arguments, command, finish, replayed_or_random, say
+from monkeylib import ABOUT, BOX, PROGRAM, ActionLog, Game, Monkey, arguments, command, replayed_or_random, run
 
 KEYS = (list("abcdefghijklmnopqrstuvwxyz0123456789") +
         ["space", "Return", "KP_Enter", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End",
@@ -36,7 +36,7 @@ QUESTION = "Are you sure you want to exit?"
 ANSWERING_KEYS = {"y", "alt+y", "Return", "KP_Enter", "space", "shift+Return", "ctrl+Return"}
 
 
-class Monkey:
+class XMonkey(Monkey):
     def __init__(self, game):
         self.game = game
         self.screen = game.screen
@@ -126,6 +126,9 @@ class Monkey:
 
     def perform(self, name, arguments):
         getattr(self, "do_" + name)(*arguments)
+
+    def pause(self):
+        time.sleep(min(random.expovariate(10.0), 1.0))
 
     def do_key(self, keys):
         command("xdotool", "key", "--delay", "20", *keys.split())
@@ -228,24 +231,7 @@ def main():
     binary, seconds, seed, folder, replay = arguments("the X monkey")
     seed, replayed = replayed_or_random(seconds, seed, replay)
     log = ActionLog(os.path.join(folder, "actions.log"), {"monkey": "x", "seed": seed, "seconds": seconds})
-    game = Game(binary, folder, log)
-    game.start()
-    monkey = Monkey(game)
-    if replayed is None:
-        while log.elapsed() < seconds:
-            name, action_arguments = monkey.random_action()
-            log.write(name, *action_arguments)
-            monkey.perform(name, action_arguments)
-            game.check_ended()
-            time.sleep(min(random.expovariate(10.0), 1.0))
-    else:
-        for at, name, *action_arguments in replayed:
-            time.sleep(max(0.0, at - log.elapsed()))
-            log.write(name, *action_arguments)
-            monkey.perform(name, action_arguments)
-            game.check_ended()
-    say(f"{log.count} actions in {log.elapsed():.0f} s")
-    return finish(game, log, seed, "actions")
+    return run(Game(binary, folder, log), log, seed, seconds, replayed, XMonkey)
 
 
 if __name__ == "__main__":
