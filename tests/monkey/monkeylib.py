@@ -100,6 +100,32 @@ class Screen:
     def popups(self, pid):
         return [w for w, _, viewable, override in self.windows_of(pid) if override and viewable]
 
+    def withdrawn(self, pid, name):
+        """The process's windows of that name that are unmapped children of the root window without WM_STATE."""
+        found = []
+        for window, window_name, viewable, _ in self.windows_of(pid):
+            if window_name != name or viewable:
+                continue
+            try:
+                resource = self.display.create_resource_object("window", window)
+                if (resource.query_tree().parent.id == self.root.id and
+                        not resource.get_full_property(self.display.intern_atom("WM_STATE"), X.AnyPropertyType)):
+                    found.append(window)
+            except xerror.XError:  # gone meanwhile
+                pass
+        return found
+
+    def window_manager_runs(self):
+        """The window _NET_SUPPORTING_WM_CHECK names exists as long as the window manager runs."""
+        try:
+            check = self.root.get_full_property(self.display.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+            if check:
+                self.display.create_resource_object("window", check.value[0]).get_geometry()
+                return True
+        except xerror.XError:
+            pass
+        return False
+
     def focus(self):
         try:
             return self.display.get_input_focus().focus.id
@@ -142,6 +168,8 @@ class Game:
         self.starts = 0
         self.bad_endings = []
         self.max_rss_kib = 0
+        self.withdrawn_since = {}  # window: when first seen withdrawn
+        self.withdrawn_noted = set()
 
     def start(self):
         self.starts += 1
@@ -192,6 +220,19 @@ class Game:
         if time.monotonic() - self._last_sample > 1.0:
             self._last_sample = time.monotonic()
             self.sample_memory()
+            self.look_for_withdrawn_boxes()
+
+    def look_for_withdrawn_boxes(self):
+        """A box unmapped on the root window without WM_STATE for two seconds is in the state of the exit question
+        that once stayed unanswerable; noted in the log (the game brings it back when the user turns to a window it
+        blocks). For a moment every box is so: created before it is shown, and hidden before it is destroyed."""
+        now = time.monotonic()
+        seen = {window: self.withdrawn_since.get(window, now) for window in self.screen.withdrawn(self.pid, BOX)}
+        for window, since in seen.items():
+            if now - since >= 2.0 and window not in self.withdrawn_noted:
+                self.withdrawn_noted.add(window)
+                self.log.write("note", f"box {window} unmapped on the root window without WM_STATE for 2 s")
+        self.withdrawn_since = seen
 
 
 class Stuck(Exception):
@@ -351,12 +392,14 @@ def run(game, log, seed, seconds, replayed, make_monkey):
         finally:
             game.process.kill()
             game.process.wait()
-        end_state, code, failed = f"stuck: {stuck}", None, True
+        window_manager = "" if game.screen.window_manager_runs() else " (the window manager had ended)"
+        end_state, code, failed = f"stuck: {stuck}{window_manager}", None, True
     log.write("note", end_state)
     failed = failed or bool(game.bad_endings)
     say(json.dumps({"seed": seed, "window_manager": os.environ.get("MONKEY_WINDOW_MANAGER", ""),
                     "actions": log.count, "games": game.starts, "bad_endings": game.bad_endings,
-                    "end_state": end_state, "exit_code": code, "max_rss_kib": game.max_rss_kib, **monkey.figures()}))
+                    "end_state": end_state, "exit_code": code, "max_rss_kib": game.max_rss_kib,
+                    "withdrawn_boxes": len(game.withdrawn_noted), **monkey.figures()}))
     return 1 if failed else 0
 
 

@@ -43,13 +43,13 @@ class XMonkey(Monkey):
 
     # Windows by role, so that a replay finds the windows of its own game.
 
-    def windows(self, role):
+    def windows(self, role, viewable_only=False):
         if role == "popup":
             return self.screen.popups(self.game.pid)
-        return self.screen.named(self.game.pid, ROLES[role])
+        return self.screen.named(self.game.pid, ROLES[role], viewable_only)
 
-    def window(self, role, index):
-        found = self.windows(role)
+    def window(self, role, index, viewable_only=False):
+        found = self.windows(role, viewable_only)
         return found[index % len(found)] if found else None
 
     def geometry(self, window):
@@ -140,7 +140,9 @@ class XMonkey(Monkey):
         time.sleep(seconds)
 
     def point(self, role, index, x, y):
-        window = self.window(role, index)
+        """A point in a window that shows: a click meant for a minimised or shaded one would land on the desktop,
+        where openbox's menu offers to end openbox itself."""
+        window = self.window(role, index, viewable_only=True)
         size = window and self.geometry(window)
         if not size:
             return None
