@@ -11,14 +11,13 @@ every action is written to FOLDER/actions.log before it is performed, and a run 
     a11y_monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]    (inside monkey.sh's display session)
 """
 
-import os
 import random
 import sys
 import time
 
 import pyatspi
 
-from monkeylib import ActionLog, Game, Monkey, arguments, replayed_or_random, run
+from monkeylib import Monkey, prepare, run
 
 TEXTS = ["Romeo", "Juliet", "", "   ", "Ωμέγα", "a\u0301", "O'Neil", "\t", "x" * 250, "ÉLODIE", "李娜"]
 REFRESH_EVERY = 10  # actions between two readings of the whole tree
@@ -185,11 +184,7 @@ class AccessibilityMonkey(Monkey):
 
 
 def main():
-    binary, seconds, seed, folder, replay = arguments("the accessibility monkey")
-    seed, replayed = replayed_or_random(seconds, seed, replay)
-    log = ActionLog(os.path.join(folder, "actions.log"), {"monkey": "a11y", "seed": seed, "seconds": seconds})
-    game = Game(binary, folder, log, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"})
-    return run(game, log, seed, seconds, replayed, AccessibilityMonkey)
+    return run(*prepare("a11y", {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}), AccessibilityMonkey)
 
 
 if __name__ == "__main__":

@@ -70,7 +70,7 @@ class Screen:
         self.atoms = {name: self.display.intern_atom(name) for name in (
             "_NET_WM_PID", "_NET_CLOSE_WINDOW", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
             "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_SHADED", "_NET_WM_NAME",
-            "UTF8_STRING", "_NET_ACTIVE_WINDOW")}
+            "UTF8_STRING", "WM_STATE", "_NET_SUPPORTING_WM_CHECK")}
 
     def windows_of(self, pid):
         """(id, name, viewable, override_redirect) of every window of the process, up to three levels down."""
@@ -109,7 +109,7 @@ class Screen:
             try:
                 resource = self.display.create_resource_object("window", window)
                 if (resource.query_tree().parent.id == self.root.id and
-                        not resource.get_full_property(self.display.intern_atom("WM_STATE"), X.AnyPropertyType)):
+                        not resource.get_full_property(self.atoms["WM_STATE"], X.AnyPropertyType)):
                     found.append(window)
             except xerror.XError:  # gone meanwhile
                 pass
@@ -118,7 +118,7 @@ class Screen:
     def window_manager_runs(self):
         """The window _NET_SUPPORTING_WM_CHECK names exists as long as the window manager runs."""
         try:
-            check = self.root.get_full_property(self.display.intern_atom("_NET_SUPPORTING_WM_CHECK"), Xatom.WINDOW)
+            check = self.root.get_full_property(self.atoms["_NET_SUPPORTING_WM_CHECK"], Xatom.WINDOW)
             if check:
                 self.display.create_resource_object("window", check.value[0]).get_geometry()
                 return True
@@ -403,22 +403,20 @@ def run(game, log, seed, seconds, replayed, make_monkey):
     return 1 if failed else 0
 
 
-def arguments(description):
-    """monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]"""
+def prepare(kind, environment=None):
+    """From the command line, monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]: the game, the action log, the seed,
+    the seconds, and the actions of the replayed log (None for a seeded random run)."""
     if len(sys.argv) not in (5, 6):
-        sys.exit(f"usage: {sys.argv[0]} VARNEL SECONDS SEED FOLDER [REPLAY_LOG]  ({description})")
+        sys.exit(f"usage: {sys.argv[0]} VARNEL SECONDS SEED FOLDER [REPLAY_LOG]")
     binary, seconds, seed, folder = sys.argv[1], float(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
     os.makedirs(folder, exist_ok=True)
     for name in os.listdir(folder):  # what an earlier run in the same folder left
         if name.startswith("game-") or name in STATE_FILES:
             os.remove(os.path.join(folder, name))
-    return binary, seconds, seed, folder, (sys.argv[5] if len(sys.argv) == 6 else None)
-
-
-def replayed_or_random(seconds, seed, replay):
-    """The actions to perform: (time, name, arguments) from a log, or None for a seeded random run."""
-    if replay:
-        header, actions = ActionLog.read(replay)
-        return header["seed"], actions
+    replayed = None
+    if len(sys.argv) == 6:
+        header, replayed = ActionLog.read(sys.argv[5])
+        seed = header["seed"]
     random.seed(seed)
-    return seed, None
+    log = ActionLog(os.path.join(folder, "actions.log"), {"monkey": kind, "seed": seed, "seconds": seconds})
+    return Game(binary, folder, log, environment), log, seed, seconds, replayed

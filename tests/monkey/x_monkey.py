@@ -12,7 +12,6 @@ same actions at the same times.
     x_monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]    (inside monkey.sh's display session)
 """
 
-import os
 import random
 import sys
 import time
@@ -20,7 +19,7 @@ import time
 import pyatspi
 from Xlib import error as xerror
 
-from monkeylib import ABOUT, BOX, PROGRAM, ActionLog, Game, Monkey, arguments, command, replayed_or_random, run
+from monkeylib import ABOUT, BOX, PROGRAM, Monkey, command, prepare, run
 
 KEYS = (list("abcdefghijklmnopqrstuvwxyz0123456789") +
         ["space", "Return", "KP_Enter", "Escape", "Tab", "shift+Tab", "Up", "Down", "Left", "Right", "Home", "End",
@@ -230,10 +229,7 @@ class XMonkey(Monkey):
 
 
 def main():
-    binary, seconds, seed, folder, replay = arguments("the X monkey")
-    seed, replayed = replayed_or_random(seconds, seed, replay)
-    log = ActionLog(os.path.join(folder, "actions.log"), {"monkey": "x", "seed": seed, "seconds": seconds})
-    return run(Game(binary, folder, log), log, seed, seconds, replayed, XMonkey)
+    return run(*prepare("x"), XMonkey)
 
 
 if __name__ == "__main__":
