@@ -40,8 +40,11 @@ class AccessibilityMonkey(Monkey):
 
     def application(self):
         for app in pyatspi.Registry.getDesktop(0):
-            if app and app.get_process_id() == self.game.pid:
-                return app
+            try:
+                if app and app.get_process_id() == self.game.pid:
+                    return app
+            except Exception:  # an ended program's entry, which the registry drops a moment later
+                pass
         return None
 
     def read_tree(self):

@@ -27,7 +27,11 @@ def describe(accessible, depth):
 def main():
     pid = int(sys.argv[1])
     for app in pyatspi.Registry.getDesktop(0):
-        if app and app.get_process_id() == pid:
+        try:
+            found = app and app.get_process_id() == pid
+        except Exception:  # an ended program's entry, which the registry drops a moment later
+            continue
+        if found:
             describe(app, 0)
             return
     print(f"process {pid} is not on the accessibility bus")
