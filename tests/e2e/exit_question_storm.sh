@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # exit_question_storm.sh VARNEL WINDOW_MANAGER
 # File > Exit's question stays something a user can answer whatever the window manager does around it: amid a
-# storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, and after the
-# window manager withdrew it (unmapped, back on the root window, no WM_STATE), the question shows again as soon
-# as the user turns to the main window, and answered Yes it ends the game with exit code 0.
+# storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, after the window
+# manager withdrew it (unmapped, back on the root window, no WM_STATE) and after it was shaded, the question shows
+# again as soon as the user turns to the main window, and answered Yes it ends the game with exit code 0.
 # Catches: a question whose window is not mapped while its loop runs, which leaves a program that nothing but
-# killing it ends (the main window blocked, every key and click refused).
+# killing it ends (the main window blocked, every key and click refused); a shaded question that stays shaded
+# (xfwm4, mutter).
 set -euo pipefail
 game=$1
 window_manager=$2
@@ -55,19 +56,54 @@ expect_question_back() {
     done
 }
 
-# answer y|n: the question's own letter key, as play_game.sh answers it, pressed again while the question stays:
-# after the storm mutter reports the question active a moment before Qt takes keys in it, and the first key can
-# go nowhere (seen in 2 of 5 games, on the previous version as well).
+# answer y|n: the question's own letter key, as play_game.sh answers it, once the question has the keyboard: a
+# window manager may call it active (mutter, after the storm) while the X input focus is still on a window of
+# its own, where a key goes nowhere.
 answer() {
-    local attempt wait
-    for attempt in 1 2 3 4 5; do
-        timeout 5 xdotool windowactivate --sync "$(question_windows | head -n 1)" 2>/dev/null || true
-        xdotool key "$1"
-        for wait in 1 2 3 4 5 6 7 8 9 10; do
-            no_question && return 0
-            sleep 0.1
-        done
-    done
+    local question
+    question=$(question_windows | head -n 1)
+    timeout 5 xdotool windowactivate "$question" 2>/dev/null || true
+    wait_for_keyboard "$question"
+    xdotool key "$1"
+    wait_seconds=5 wait_until "the exit question closes on ${1^^}" no_question
+}
+
+# hide_question withdraw|shade QUESTION: the question's contents taken off the screen behind the game's back, and
+# the window manager's doing so awaited by the property it changes: withdrawn (unmapped, as the window manager
+# left it in the stuck state: WM_STATE changes), or shaded as a click on its title bar's shade button asks
+# (xfwm4 then unmaps it within its frame, WM_STATE stays Normal: _NET_WM_STATE changes). Not by watching the map
+# state: under mutter (and xfwm4 at times) the game maps the question again within a tenth of a second, as the
+# window manager hands the focus to the blocked main window.
+hide_question() {
+    /usr/bin/python3 - "$@" <<'EOF'
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+how, window = sys.argv[1], int(sys.argv[2])
+connection = display.Display()
+question = connection.create_resource_object("window", window)
+question.change_attributes(event_mask=X.PropertyChangeMask)
+if how == "withdraw":
+    changed = connection.intern_atom("WM_STATE")
+    question.unmap()
+else:
+    changed = connection.intern_atom("_NET_WM_STATE")
+    add, source_is_pager = 1, 2
+    shade = protocol.event.ClientMessage(window=question, client_type=changed, data=(
+        32, [add, connection.intern_atom("_NET_WM_STATE_SHADED"), 0, source_is_pager, 0]))
+    connection.screen().root.send_event(shade, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+connection.flush()
+deadline = time.monotonic() + 20
+while time.monotonic() < deadline:
+    while connection.pending_events():
+        event = connection.next_event()
+        if event.type == X.PropertyNotify and event.atom == changed:
+            sys.exit(0)
+    time.sleep(0.05)
+sys.exit(f"the window manager did not {how} the question")
+EOF
 }
 
 start_display "$window_manager"
@@ -91,18 +127,17 @@ for cycle in 1 2 3 4; do
     done
     expect_question_back restore "the storm of cycle $cycle"
     answer n
-    no_question || fail "the exit question does not close on N after the storm of cycle $cycle"
 done
 
-for how in click restore; do
-    activate_window
-    xdotool key alt+f x
-    wait_until "the exit question shows" question_shows
-    xdotool windowunmap "$(question_windows | head -n 1)"
-    wait_until "the window manager withdraws the question" eval '! question_shows'
-    expect_question_back "$how" "the window manager withdrew it"
-    answer n
-    no_question || fail "the exit question does not close on N after the window manager withdrew it"
+for hidden in withdraw shade; do
+    for how in click restore; do
+        activate_window
+        xdotool key alt+f x
+        wait_until "the exit question shows" question_shows
+        hide_question "$hidden" "$(question_windows | head -n 1)"
+        expect_question_back "$how" "a $hidden of the question"
+        answer n
+    done
 done
 activate_window
 xdotool key alt+f x

@@ -15,7 +15,7 @@ namespace varnel::platform {
 /// QGuiApplication::focusWindowChanged tells.
 void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callback);
 
-/// Shows again a window that Qt has shown but that is not mapped: minimised, or withdrawn by the window manager.
+/// Shows again a window that Qt has shown but that is not mapped: minimised, shaded or withdrawn by the window manager.
 /// On X11 a map request, which un-minimises the window and is harmless while an earlier one is still being
 /// handled; hiding and showing the window there, while the window manager was still mapping it, was seen to leave
 /// it unmapped (mutter at a scale of 1.5 under load, 1 game in 3). Elsewhere the window is hidden and shown: on

@@ -61,6 +61,26 @@ private:
     std::function<void()> callback_;
 };
 
+// A shaded window keeps its frame's title bar on the screen, but xfwm4 and mutter unmap the window inside, which a
+// map request does not change; Qt knows nothing of shading. Asking for the state to be removed does nothing to a
+// window that is not shaded.
+void unshade(xcb_connection_t* connection, xcb_window_t window)
+{
+    constexpr uint32_t remove = 0;
+    constexpr uint32_t fromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = x11::atom(connection, "_NET_WM_STATE");
+    message.data.data32[0] = remove;
+    message.data.data32[1] = x11::atom(connection, "_NET_WM_STATE_SHADED");
+    message.data.data32[3] = fromApplication;
+    xcb_send_event(connection, 0, x11::rootWindow(connection),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+}
+
 } // namespace
 
 void WhenUserTurnsToBlockedWindow(QObject& context, std::function<void()> callback)
@@ -77,7 +97,9 @@ void ShowUnmappedWindow(QWindow& window)
         window.show();
         return;
     }
-    xcb_map_window(connection, static_cast<xcb_window_t>(window.winId()));
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    unshade(connection, id);
+    xcb_map_window(connection, id);
     xcb_flush(connection);
 }
 
