@@ -3,10 +3,12 @@
 # File > Exit's question stays something a user can answer whatever the window manager does around it: amid a
 # storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, after the window
 # manager withdrew it (unmapped, back on the root window, no WM_STATE) and after it was shaded, the question shows
-# again as soon as the user turns to the main window, and answered Yes it ends the game with exit code 0.
+# again as soon as the user turns to the main window, and once answered the main window has the keyboard again;
+# answered Yes it ends the game with exit code 0.
 # Catches: a question whose window is not mapped while its loop runs, which leaves a program that nothing but
 # killing it ends (the main window blocked, every key and click refused); a shaded question that stays shaded
-# (xfwm4, mutter).
+# (xfwm4, mutter); a main window that the window manager calls active while the keyboard is on no window once a
+# question it had minimised while shaded closes (xfwm4), where no key, click or activation reaches the game.
 set -euo pipefail
 game=$1
 window_manager=$2
