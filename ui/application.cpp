@@ -4,6 +4,7 @@
 #include "ui/forms/main.h"
 #include "ui/formsupport/accessletters.h"
 #include "ui/formsupport/modality.h"
+#include "ui/platform/activewindowfocus.h"
 #include "ui/platform/displayconnection.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/showstate.h"
@@ -82,6 +83,7 @@ VarnelApplication::VarnelApplication(char* programName)
     KeepAccessLettersJoined();
     InstallTranslations();
     WatchModalWindowStates(*this);
+    platform::GiveKeyboardToActiveWindow(*this);
     StartupStepDone("access letters and translations");
 }
 

@@ -3,10 +3,12 @@
 # File > Exit's question stays something a user can answer whatever the window manager does around it: amid a
 # storm of moves, 1x1 resizes, minimising and restoring of both windows as the question opens, after the window
 # manager withdrew it (unmapped, back on the root window, no WM_STATE) and after it was shaded, the question shows
-# again as soon as the user turns to the main window, and answered Yes it ends the game with exit code 0.
+# again as soon as the user turns to the main window, and once answered the main window has the keyboard again;
+# answered Yes it ends the game with exit code 0.
 # Catches: a question whose window is not mapped while its loop runs, which leaves a program that nothing but
 # killing it ends (the main window blocked, every key and click refused); a shaded question that stays shaded
-# (xfwm4, mutter).
+# (xfwm4, mutter); a main window that the window manager calls active while the keyboard is on no window once a
+# question it had minimised while shaded closes (xfwm4), where no key, click or activation reaches the game.
 set -euo pipefail
 game=$1
 window_manager=$2
@@ -106,6 +108,35 @@ sys.exit(f"the window manager did not {how} the question")
 EOF
 }
 
+# change_state add|remove STATE WINDOW: the window manager asked, as a pager asks it, to add or remove the state
+# (_NET_WM_STATE_FULLSCREEN, ...), and awaited until the window has it or lacks it (the game may have seen to it
+# already).
+change_state() {
+    /usr/bin/python3 - "$@" <<'EOF'
+import sys
+import time
+
+from Xlib import X, Xatom, display, protocol
+
+action, name, window = sys.argv[1], sys.argv[2], int(sys.argv[3])
+connection = display.Display()
+target = connection.create_resource_object("window", window)
+states, state = connection.intern_atom("_NET_WM_STATE"), connection.intern_atom(name)
+source_is_pager = 2
+message = protocol.event.ClientMessage(window=target, client_type=states, data=(
+    32, [1 if action == "add" else 0, state, 0, source_is_pager, 0]))
+connection.screen().root.send_event(message, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+connection.flush()
+deadline = time.monotonic() + 5
+while time.monotonic() < deadline:
+    present = target.get_full_property(states, Xatom.ATOM)
+    if (present is not None and state in present.value) == (action == "add"):
+        sys.exit(0)
+    time.sleep(0.05)
+sys.exit(f"the window manager did not {action} {name}")
+EOF
+}
+
 start_display "$window_manager"
 start_game "$game"
 
@@ -139,6 +170,24 @@ for hidden in withdraw shade; do
         answer n
     done
 done
+
+# Shaded over the fullscreen main window, then minimised and restored with it (xfwm4 unmaps the shaded question
+# once more, which shows as no event, and so takes the question's unmapping as it closes for its own doing),
+# unshaded and answered with the pointer over the main window: the main window has the keyboard again.
+activate_window
+change_state add _NET_WM_STATE_FULLSCREEN "$window"
+xdotool key alt+f x
+wait_until "the exit question shows" question_shows
+question=$(question_windows | head -n 1)
+hide_question shade "$question"
+xdotool windowminimize "$window"
+sleep 0.2
+timeout 5 xdotool windowactivate "$window" 2>/dev/null || true
+change_state remove _NET_WM_STATE_SHADED "$question"
+xdotool mousemove --window "$window" 300 200
+answer n
+wait_seconds=5 wait_for_keyboard || fail "the main window does not get the keyboard back after a shaded, minimised question"
+
 activate_window
 xdotool key alt+f x
 wait_until "the exit question shows" question_shows
