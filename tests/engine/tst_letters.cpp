@@ -4,19 +4,13 @@
 #include "engine/verdict.h"
 #include "engine/verdictreference.h"
 
+#include "u32text.h"
+
 #include <QTest>
 
 using namespace varnel;
+using varnel::testing::u32;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::u32string u32(const QString& text)
-{
-    return text.toStdU32String();
-}
-
-} // namespace
 
 /// A name's letters as the readers of its script count them, in the verdict and in the same-name test.
 class TestLetters : public QObject

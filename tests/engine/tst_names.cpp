@@ -1,5 +1,7 @@
 #include "engine/names.h"
 
+#include "u32text.h"
+
 #include <QTest>
 
 #include <array>
@@ -8,16 +10,8 @@
 #include <string_view>
 
 using namespace varnel;
+using varnel::testing::u32;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::u32string u32(const QString& text)
-{
-    return text.toStdU32String();
-}
-
-} // namespace
 
 /// The name rules on typed texts: trimming, lower-casing, the validity test, equality and their order.
 class TestNames : public QObject
