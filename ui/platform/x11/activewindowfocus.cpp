@@ -4,10 +4,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QWindow>
-
-#include <algorithm>
 
 namespace varnel::platform {
 namespace {
@@ -69,12 +66,8 @@ private:
 
     static bool isShownWindowOfOurs(xcb_window_t id)
     {
-        if (id == XCB_WINDOW_NONE)
-            return false;
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        return std::any_of(windows.begin(), windows.end(), [id](const QWindow* window) {
-            return window->handle() && window->isExposed() && window->winId() == id;
-        });
+        const QWindow* window = x11::programWindow(id);
+        return window && window->isExposed();
     }
 
     xcb_connection_t* connection_;

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace varnel::platform {
@@ -51,11 +50,8 @@ private:
     static bool isBlockedWindow(xcb_window_t id)
     {
         const QWindow* modal = QGuiApplication::modalWindow();
-        if (!modal || modal->winId() == id)
-            return false;
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        return std::any_of(windows.begin(), windows.end(),
-                           [id](const QWindow* window) { return window->handle() && window->winId() == id; });
+        const QWindow* window = x11::programWindow(id);
+        return modal && window && window != modal;
     }
 
     std::function<void()> callback_;

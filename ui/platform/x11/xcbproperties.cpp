@@ -1,6 +1,9 @@
 #include "ui/platform/x11/xcbproperties.h"
 
 #include <QGuiApplication>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace varnel::platform::x11 {
 
@@ -47,6 +50,14 @@ xcb_connection_t* qtConnection()
 {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+QWindow* programWindow(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(),
+                                    [id](const QWindow* window) { return window->handle() && window->winId() == id; });
+    return found == windows.end() ? nullptr : *found;
 }
 
 } // namespace varnel::platform::x11

@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+class QWindow;
+
 /// Reading and naming X11 window properties with xcb.
 namespace varnel::platform::x11 {
 
@@ -29,5 +31,8 @@ xcb_window_t rootWindow(xcb_connection_t* connection);
 /// Qt's connection to the X server; none on other platforms (the offscreen platform offers the X11 interface
 /// too, without a connection).
 xcb_connection_t* qtConnection();
+
+/// The program's top-level window of that X window id, if it has one.
+QWindow* programWindow(xcb_window_t id);
 
 } // namespace varnel::platform::x11
