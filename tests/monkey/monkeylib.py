@@ -1,6 +1,6 @@
-"""What the two monkeys share: the game started and restarted, the seeded action log that a run can be replayed
-from, the memory the game used, and the end of a run, File > Exit answered Yes through the keys a user presses,
-which must end the game with exit code 0. A game that does not end so is a stuck game: what the windows, the
+"""Shared by x_monkey.py and a11y_monkey.py: starting and restarting the game, the seeded action log that a run
+can be replayed from, the game's peak memory, and a run's ending, where File > Exit answered Yes by keys must end
+the game with exit code 0. A game that does not end so is a stuck game: what the windows, the
 accessibility bus and the game's threads show is written to the run's folder before the game is killed.
 
 Runs inside a display session made by monkey.sh (DISPLAY, the session and accessibility buses set).
@@ -404,8 +404,8 @@ def run(game, log, seed, seconds, replayed, make_monkey):
 
 
 def prepare(kind, environment=None):
-    """From the command line, monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]: the game, the action log, the seed,
-    the seconds, and the actions of the replayed log (None for a seeded random run)."""
+    """From the command line, x_monkey.py|a11y_monkey.py VARNEL SECONDS SEED FOLDER [REPLAY_LOG]: the game, the
+    action log, the seed, the seconds, and the actions of the replayed log (None for a seeded random run)."""
     if len(sys.argv) not in (5, 6):
         sys.exit(f"usage: {sys.argv[0]} VARNEL SECONDS SEED FOLDER [REPLAY_LOG]")
     binary, seconds, seed, folder = sys.argv[1], float(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
